@@ -1,0 +1,154 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/ImageControl.h"
+#include "platform/PictureBox.h"
+#include "platform/PreviewBox.h"
+#include "app/ControlInventory.h"
+
+#include <QHash>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class UiServices;
+class SettingsStore;
+class PictureSource;
+
+// The main window's logic: every control as a named member, the window state, and the event
+// handlers. The handlers are defined beside their subsystem (layout/, compose/, output/); this
+// folder holds the shell: controls, startup and shutdown.
+class Form1 {
+ public:
+  Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures);
+  ~Form1();
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // ---- Controls (named as the window's design names them) ----
+  CommandButton BtnAllReset{"BtnAllReset"};
+  Frame FrmPic{"FrmPic"};
+  StatusBar StatusBar1{"StatusBar1", 2};
+  CommandButton btnVersion{"btnVersion"};
+  CommandButton btnCancel{"btnCancel"};
+  Frame frmHozon{"frmHozon"};
+  Frame frmSettei{"frmSettei"};
+
+  PictureBox PicOrigin;
+  PictureBox PicThumDest;
+  PictureBox PicThumSrc;
+  ImageControl Image2{"Image2"};
+
+  Frame Frame6{"Frame6"}, Frame5{"Frame5"}, Frame4{"Frame4"}, Frame3{"Frame3"}, Frame2{"Frame2"};
+  CheckBox chkOverWrite{"chkOverWrite"};
+  CheckBox chkAutoSave{"chkAutoSave"};
+  OptionGroup optSaveMode{"optSaveMode", 2};
+  CommandButton btnJPG{"btnJPG"};
+  Slider Slider1{"Slider1", 0, 100};
+  Label Label5{"Label5"}, Label6{"Label6"};
+  CommandButton btnBMP{"btnBMP"};
+  Label Label7{"Label7"};
+  TextBox textFileName{"textFileName"};
+  Label Label8{"Label8"};
+  TextBox textKetasu{"textKetasu"};
+  Label Label11{"Label11"};
+  TextBox textPage{"textPage"};
+  CommandButton btnReset{"btnReset"};
+  Label Label9{"Label9"};
+  TextBox textFolder{"textFolder"};
+
+  ComboList CmbSettei;
+  Frame FrmSetPict{"FrmSetPict"};
+  PreviewBox Picture1;
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label10{"Label10"}, Label12{"Label12"};
+  TextBox textSizeY{"textSizeY"}, textYOKO{"textYOKO"}, textThHeight{"textThHeight"};
+  TextBox textSizeX{"textSizeX"}, textTATE{"textTATE"}, textThWidth{"textThWidth"};
+  CommandButton btnSet{"btnSet"};
+
+  SpinButton UDsizeX = designSpinButton("UDsizeX", textSizeX);
+  SpinButton UDsizeY = designSpinButton("UDsizeY", textSizeY);
+  SpinButton UDthWidth = designSpinButton("UDthWidth", textThWidth);
+  SpinButton UDthHeight = designSpinButton("UDthHeight", textThHeight);
+  SpinButton UpDown1 = designSpinButton("UpDown1", textTATE);
+  SpinButton UpDown2 = designSpinButton("UpDown2", textYOKO);
+  SpinButton UpDown3 = designSpinButton("UpDown3", textKetasu);
+  SpinButton UpDown4 = designSpinButton("UpDown4", textPage);
+
+  MousePointer mousePointer() const { return mousePointer_; }
+  std::function<void()> onMousePointerChanged;
+
+  // Every control by its design name, for the view and for tests. Null for an unknown name.
+  Control* control(const QString& name) const { return controls_.value(name); }
+
+  // ---- Window state ----
+  std::int16_t CellsPerPage = 0;
+  std::int16_t CellCount = 0;
+  bool SettingsDirty = false;
+  bool CancelRequested = false;
+  bool SkipNextChange = false;
+
+  // ---- Startup and shutdown (app/) ----
+  void Form_Load();
+  void Form_Unload();
+  // The window was closed: a running drop ends at its next event point.
+  bool unloaded() const { return unloaded_; }
+
+  // ---- Layout (layout/) ----
+  void btnSet_Click();
+  void DrawLayoutPreview();
+  void CmbSettei_Click();
+  void EnableModeFields(bool sizePairEditable);
+  void textSizeX_Change();
+  void textSizeY_Change();
+  void textThWidth_Change();
+  void textThHeight_Change();
+  void textTATE_Change();
+  void textYOKO_Change();
+  void textKetasu_Change();
+  void textPage_Change();
+  void textFileName_Change();
+
+  // ---- Composition (compose/) ----
+  std::int16_t PutImageInCell(const QString& fileName, const std::int16_t& cellIndex);
+  std::int32_t CellLeft(std::int16_t cellIndex) const;
+  std::int32_t CellTop(std::int16_t cellIndex) const;
+  // Whether a drop of this data may start: the data is a list of local files and no drop runs.
+  bool Image2_OLEDragOver(const QStringList& paths, bool offersFileList) const;
+  void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
+  bool busy() const { return busy_; }
+  void btnCancel_Click();
+
+  // ---- Output (output/) ----
+  QString MakeSaveName(const std::int16_t& page) const;
+  // Both report whether the page was written, so a drop can stop rather than lose it.
+  bool btnBMP_Click();
+  bool btnJPG_Click();
+  void btnReset_Click();
+  void BtnAllReset_Click();
+
+  // ---- About ----
+  void btnVersion_Click();
+
+  UiServices& ui() { return ui_; }
+
+ private:
+  void buildControls();
+  void wireHandlers();
+  void setMousePointer(MousePointer pointer);
+  void SetBusy(const bool& busy);
+  bool AutoSavePage();
+  void sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner);
+  void countFieldChanged(TextBox& field, const std::function<void()>& writePartner);
+
+  UiServices& ui_;
+  SettingsStore& settings_;
+  PictureSource& pictures_;
+  QHash<QString, Control*> controls_;
+  MousePointer mousePointer_ = MousePointer::Default;
+  bool busy_ = false;
+  bool unloaded_ = false;
+};

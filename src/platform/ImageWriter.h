@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Writing a page. Both go through a temporary file that replaces the target only when complete,
+// so a failed or interrupted save never leaves a half-written file or damages an existing one.
+struct WriteResult {
+  QString error;  // empty on success: the reason otherwise, for the user
+  bool ok() const { return error.isEmpty(); }
+};
+
+// A 24-bit Windows bitmap.
+WriteResult writeBmp(const QImage& image, const QString& path);
+// A baseline JPEG (4:2:0) at quality 0..100.
+WriteResult writeJpeg(const QImage& image, const QString& path, int quality);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Picture.h"
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+// A picture box that keeps its drawing: a persistent image of its inner size (pixels), a
+// background colour, and optionally an assigned picture drawn at its top-left. Boxes that take
+// the size of an assigned picture (autoSize) measure in the picture's natural size, while their
+// persistent image holds the picture's actual pixels, which may be a reduced decode.
+class PictureBox : public Control {
+ public:
+  PictureBox(QString name, QRgb background, bool autoSize = false);
+
+  QRgb background() const { return background_; }
+
+  // Inner size in the box's scale (pixels); for an autoSize box, the picture's natural size.
+  double scaleWidth() const { return logical_.width(); }
+  double scaleHeight() const { return logical_.height(); }
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return logical_.width(); }
+  int height() const { return logical_.height(); }
+
+  void move(int left, int top, int width, int height);
+  void setWidth(int width) { move(left_, top_, width, logical_.height()); }
+  void setHeight(int height) { move(left_, top_, logical_.width(), height); }
+
+  // Refills the persistent image with the background and draws the picture at the top-left;
+  // transparent parts show the background. A null picture is "no picture".
+  void setPicture(const Picture& picture);
+  void clearPicture() { setPicture(Picture{}); }
+  const Picture& picture() const { return picture_; }
+
+  // Refills the persistent image with the background; the assigned picture stays under it.
+  void cls();
+
+  // The persistent image (the box's Image and the target of blits).
+  const QImage& image() const { return image_; }
+  // For blits into the box: the caller reports what it changed with markChanged.
+  QImage& imageForDrawing() { return image_; }
+  void markChanged(const QRect& rect);
+
+  // What changed since the last call, for a view that repaints only that.
+  QRect takeChangedRect();
+
+ private:
+  void repaintFromPicture();
+
+  QRgb background_;
+  bool autoSize_;
+  int left_ = 0, top_ = 0;
+  QSize logical_{0, 0};
+  Picture picture_;
+  QImage image_;
+  QRect changed_;
+};

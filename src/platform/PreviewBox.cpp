@@ -1,0 +1,19 @@
+#include "platform/PreviewBox.h"
+
+void PreviewBox::move(float left, float top, float width, float height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  notifyView();
+}
+
+void PreviewBox::cls() {
+  lines_.clear();
+  notifyView();
+}
+
+void PreviewBox::line(float x1, float y1, float x2, float y2) {
+  lines_.emplace_back(x1, y1, x2, y2);
+  notifyView();
+}

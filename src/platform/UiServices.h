@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What the window logic asks of the outside world. The Qt implementation lives in qt/; tests use
+// a scripted fake (tests/support). Image and file I/O are not here: they are real everywhere.
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // Lets pending window events run (clicks, repaints, the close box) and returns.
+  virtual void doEvents() = 0;
+  // Yes/No with the question icon and No as the default; true for Yes.
+  virtual bool askYesNo(const QString& text, const QString& title) = 0;
+  // A message with only an OK button.
+  virtual void showMessage(const QString& text, const QString& title) = 0;
+  // The About dialog, modal, owned by the main window; returns when it is closed.
+  virtual void showAbout() = 0;
+  // Asks the user for a folder; empty when the user declines.
+  virtual QString chooseFolder(const QString& title, const QString& startFolder) = 0;
+};

@@ -1,0 +1,52 @@
+#include "platform/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace number_text;
+
+struct Int16Case {
+  const char* text;
+  std::optional<int> expected;
+};
+
+class ReadInt16 : public ::testing::TestWithParam<Int16Case> {};
+
+TEST_P(ReadInt16, ReadsNearestWithHalvesToEven) {
+  const auto& c = GetParam();
+  const auto value = readInt16(QString::fromUtf8(c.text));
+  if (c.expected) {
+    ASSERT_TRUE(value.has_value()) << c.text;
+    EXPECT_EQ(*value, *c.expected) << c.text;
+  } else {
+    EXPECT_FALSE(value.has_value()) << c.text << " read as " << *value;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadInt16,
+    ::testing::Values(Int16Case{"2.5", 2}, Int16Case{"3.5", 4}, Int16Case{"0.5", 0}, Int16Case{"-2.5", -2},
+                      Int16Case{"0640", 640}, Int16Case{" 12 ", 12}, Int16Case{"+7", 7}, Int16Case{".5", 0},
+                      Int16Case{"5.", 5}, Int16Case{"32767", 32767}, Int16Case{"-32768", -32768},
+                      Int16Case{"32767.5", std::nullopt}, Int16Case{"40000", std::nullopt},
+                      Int16Case{"", std::nullopt}, Int16Case{"   ", std::nullopt}, Int16Case{"abc", std::nullopt},
+                      Int16Case{"12a", std::nullopt}, Int16Case{"1e3", std::nullopt}, Int16Case{"1,000", std::nullopt},
+                      Int16Case{"-", std::nullopt}, Int16Case{".", std::nullopt}, Int16Case{"１２", std::nullopt}));
+
+TEST(ReadInt32, TakesWhatSixteenBitsCannot) {
+  EXPECT_EQ(readInt32(QStringLiteral("40000")), 40000);
+  EXPECT_EQ(readInt32(QStringLiteral("2147483647")), 2147483647);
+  EXPECT_FALSE(readInt32(QStringLiteral("2147483648")).has_value());
+  EXPECT_FALSE(readInt16(QStringLiteral("40000")).has_value());
+}
+
+TEST(ComputedValues, RoundHalvesToEvenAndRefuseWhatDoesNotFit) {
+  EXPECT_EQ(toInt16(40.5), 40);
+  EXPECT_EQ(toInt16(41.5), 42);
+  EXPECT_EQ(toInt16(159.75), 160);
+  EXPECT_FALSE(toInt16(40000.0).has_value());
+  EXPECT_FALSE(toInt16(1.0 / 0.0).has_value());
+  EXPECT_EQ(formatDecimal(-12), QStringLiteral("-12"));
+  EXPECT_EQ(formatDecimal(0), QStringLiteral("0"));
+}

@@ -1,0 +1,30 @@
+#include "support/FakeUiServices.h"
+
+#include <gtest/gtest.h>
+
+void FakeUiServices::doEvents() {
+  ++eventPoints_;
+  const auto it = actions_.find(eventPoints_);
+  if (it == actions_.end()) return;
+  for (auto& action : it->second) action();
+}
+
+bool FakeUiServices::askYesNo(const QString& text, const QString& title) {
+  questions_.push_back({text, title});
+  if (answers_.empty()) {
+    unanswered_ = true;
+    ADD_FAILURE() << "unexpected question: " << text.toStdString();
+    return false;
+  }
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
+QString FakeUiServices::chooseFolder(const QString&, const QString&) {
+  ++folderRequests_;
+  if (folders_.empty()) return {};
+  QString folder = folders_.front();
+  folders_.pop_front();
+  return folder;
+}

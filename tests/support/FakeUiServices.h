@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/UiServices.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+// A scripted stand-in for the window system. Questions are answered from a script (a question
+// nobody scripted fails the test); every question and message is recorded; actions can be
+// scheduled for the Nth event point (a CANCEL click, a reset, closing the window).
+class FakeUiServices : public UiServices {
+ public:
+  struct Question {
+    QString text, title;
+  };
+
+  // Answers for the next questions, in order: true = Yes.
+  void answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
+  // Runs action at the n-th call of doEvents (counted from 1).
+  void atEventPoint(int n, std::function<void()> action) { actions_[n].push_back(std::move(action)); }
+  // Folders returned by chooseFolder, in order; empty means the user declined.
+  void chooseFolders(std::initializer_list<QString> folders) { folders_.insert(folders_.end(), folders); }
+
+  int eventPoints() const { return eventPoints_; }
+  const std::vector<Question>& questions() const { return questions_; }
+  const std::vector<Question>& messages() const { return messages_; }
+  int aboutShown() const { return aboutShown_; }
+  int folderRequests() const { return folderRequests_; }
+  bool unansweredQuestion() const { return unanswered_; }
+
+  void doEvents() override;
+  bool askYesNo(const QString& text, const QString& title) override;
+  void showMessage(const QString& text, const QString& title) override { messages_.push_back({text, title}); }
+  void showAbout() override { ++aboutShown_; }
+  QString chooseFolder(const QString& title, const QString& startFolder) override;
+
+ private:
+  std::deque<bool> answers_;
+  std::map<int, std::vector<std::function<void()>>> actions_;
+  std::deque<QString> folders_;
+  std::vector<Question> questions_;
+  std::vector<Question> messages_;
+  int eventPoints_ = 0;
+  int aboutShown_ = 0;
+  int folderRequests_ = 0;
+  bool unanswered_ = false;
+};
