@@ -124,9 +124,10 @@ class Form1 {
 
   // ---- Output (output/) ----
   QString MakeSaveName(const std::int16_t& page) const;
-  // Both report whether the page was written, so a drop can stop rather than lose it.
-  bool btnBMP_Click();
-  bool btnJPG_Click();
+  // Both report what became of the page, so a drop can stop rather than lose it.
+  enum class SaveOutcome { Written, OverwriteDeclined, Failed };
+  SaveOutcome btnBMP_Click();
+  SaveOutcome btnJPG_Click();
   void btnReset_Click();
   void BtnAllReset_Click();
 
@@ -140,7 +141,7 @@ class Form1 {
   void wireHandlers();
   void setMousePointer(MousePointer pointer);
   void SetBusy(const bool& busy);
-  bool AutoSavePage();
+  SaveOutcome AutoSavePage();
   void sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner);
   void countFieldChanged(TextBox& field, const std::function<void()>& writePartner);
 

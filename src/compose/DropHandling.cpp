@@ -5,4 +5,4 @@ bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) const { 
 void Form1::Image2_OLEDragDrop(const QStringList&, bool) {}
 void Form1::btnCancel_Click() { CancelRequested = true; }
 void Form1::SetBusy(const bool&) {}
-bool Form1::AutoSavePage() { return false; }
+Form1::SaveOutcome Form1::AutoSavePage() { return SaveOutcome::Failed; }
