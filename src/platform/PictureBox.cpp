@@ -42,4 +42,4 @@ void PictureBox::repaintFromPicture() {
 
 void PictureBox::markChanged(const QRect& rect) { changed_ |= rect.intersected(image_.rect()); }
 
-QRect PictureBox::takeChangedRect() { return std::exchange(changed_, QRect()); }
+QRect PictureBox::takeChangedRect() const { return std::exchange(changed_, QRect()); }

@@ -45,7 +45,7 @@ class PictureBox : public Control {
   void markChanged(const QRect& rect);
 
   // What changed since the last call, for a view that repaints only that.
-  QRect takeChangedRect();
+  QRect takeChangedRect() const;
 
  private:
   void repaintFromPicture();
@@ -56,5 +56,5 @@ class PictureBox : public Control {
   QSize logical_{0, 0};
   Picture picture_;
   QImage image_;
-  QRect changed_;
+  mutable QRect changed_;  // a log the view consumes, not part of the picture
 };
