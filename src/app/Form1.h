@@ -116,6 +116,8 @@ class Form1 {
   std::int16_t PutImageInCell(const QString& fileName, const std::int16_t& cellIndex);
   std::int32_t CellLeft(std::int16_t cellIndex) const;
   std::int32_t CellTop(std::int16_t cellIndex) const;
+  // Why the last PutImageInCell that failed could not load its file; empty after a success.
+  const QString& lastLoadError() const { return lastLoadError_; }
   // Whether a drop of this data may start: the data is a list of local files and no drop runs.
   bool Image2_OLEDragOver(const QStringList& paths, bool offersFileList) const;
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
@@ -141,7 +143,12 @@ class Form1 {
   void wireHandlers();
   void setMousePointer(MousePointer pointer);
   void SetBusy(const bool& busy);
-  SaveOutcome AutoSavePage();
+  // What a page turn came to: turned (saved or declined, the page number advanced), not written
+  // (the page stays on the canvas), or saved as the last page number there is.
+  enum class PageTurn { Turned, NotWritten, LastPage };
+  PageTurn AutoSavePage();
+  bool handleFullPage();
+  QSize cellSize() const;
   void sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner);
   void countFieldChanged(TextBox& field, const std::function<void()>& writePartner);
 
@@ -152,4 +159,5 @@ class Form1 {
   MousePointer mousePointer_ = MousePointer::Default;
   bool busy_ = false;
   bool unloaded_ = false;
+  QString lastLoadError_;
 };

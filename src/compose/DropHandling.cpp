@@ -1,8 +1,139 @@
 #include "app/Form1.h"
+#include "compose/DroppedFiles.h"
+#include "compose/PictureSource.h"
+#include "output/FilePathCommands.h"
+#include "platform/NumberText.h"
+#include "platform/UiServices.h"
 
-// Placeholder until drop handling lands.
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("画像の保存");
+
+QString progress(int done, int total) { return QStringLiteral("%1 / %2").arg(done).arg(total); }
+
+// One line for every file the drop could not read: the first by name, the rest counted.
+QString unreadableNote(const QStringList& unreadable) {
+  QString note = QStringLiteral("！！読み込めないﾌｧｲﾙがありました: ") + QFileInfo(unreadable.first()).fileName();
+  if (unreadable.size() > 1) note += QStringLiteral(" ほか %1 件").arg(unreadable.size() - 1);
+  return note;
+}
+
+}  // namespace
+
 bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) const { return offersFileList && !busy_; }
-void Form1::Image2_OLEDragDrop(const QStringList&, bool) {}
+
+// Walks the dropped files into the grid cell by cell, turning full pages. It lets window events
+// run once per file, so CANCEL, the reset, the About dialog and the close box work meanwhile.
+void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) {
+  if (busy_ || unloaded_) return;  // a drop while one runs is refused
+  busy_ = true;
+  if (SettingsDirty) btnSet_Click();
+  SetBusy(true);
+  CancelRequested = false;
+
+  int total = 0, done = 0;
+  bool stopped = false;
+  QStringList unreadable;
+  if (offersFileList) {
+    const QStringList paths = expandDroppedPaths(dropped);
+    total = int(paths.size());
+    StatusBar1.setPanelText(2, progress(1, total));
+    pictures_.expect(paths, cellSize());
+    // A page left full by a save that failed gets its turn before anything else is placed.
+    if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
+    for (const QString& path : paths) {
+      if (stopped || unloaded_) break;
+      if (PutImageInCell(path, CellCount) != 0) {
+        unreadable << path;
+        continue;
+      }
+      StatusBar1.setPanelText(1, path);
+      StatusBar1.setPanelText(2, progress(++done, total));
+      ui_.doEvents();
+      if (unloaded_) break;
+      if (CancelRequested) {
+        StatusBar1.setPanelText(1, QStringLiteral("！！ｷｬﾝｾﾙﾎﾞﾀﾝが押されました。"));
+        break;
+      }
+      ++CellCount;
+      if (CellCount == CellsPerPage && !handleFullPage()) {
+        stopped = true;
+        break;
+      }
+      textFolder.setText(GetFolderPath(path));
+    }
+    pictures_.stop();
+  }
+
+  if (!stopped && !unloaded_ && total > CellsPerPage && CellCount != 0 &&
+      ui_.askYesNo(QStringLiteral("もう画像がありません｡この状態で画像を保存しますか？"), kSaveTitle) &&
+      AutoSavePage() == PageTurn::Turned)
+    CellCount = 0;
+  if (!unreadable.isEmpty()) {
+    const QString shown = StatusBar1.panelText(1);
+    StatusBar1.setPanelText(1, CancelRequested ? shown + u' ' + unreadableNote(unreadable) : unreadableNote(unreadable));
+  }
+  SetBusy(false);
+  btnJPG.setEnabled(true);
+  btnBMP.setEnabled(true);
+  busy_ = false;
+}
+
+// The page is full: saved at once or after a question, or emptied unsaved on No. False when the
+// drop must stop: the page could not be written (it stays on the canvas, the page number
+// unchanged) or the page number cannot advance.
+bool Form1::handleFullPage() {
+  PageTurn turn = PageTurn::Turned;
+  if (chkAutoSave.value() == 1)
+    turn = AutoSavePage();
+  else if (ui_.askYesNo(QStringLiteral("この画像を保存しますか？"), kSaveTitle))
+    turn = AutoSavePage();
+  else
+    btnSet_Click();
+  if (turn == PageTurn::NotWritten) return false;
+  CellCount = 0;
+  return turn == PageTurn::Turned;
+}
+
+void Form1::SetBusy(const bool& busy) {
+  setMousePointer(busy ? MousePointer::Hourglass : MousePointer::Default);
+  ui_.doEvents();
+  frmHozon.setEnabled(!busy);
+  frmSettei.setEnabled(!busy);
+  btnCancel.setEnabled(busy);
+}
+
+// Saves the full page in the selected format, then advances the page number and empties the
+// canvas. A page that cannot be written may go to another folder the user picks; declined, it
+// stays on the canvas. The last page number cannot advance: the drop stops there rather than
+// start again at page 1 over the first page.
+Form1::PageTurn Form1::AutoSavePage() {
+  const auto save = [this] { return optSaveMode[0].value() ? btnJPG_Click() : btnBMP_Click(); };
+  SaveOutcome outcome = save();
+  while (outcome == SaveOutcome::Failed) {
+    const QString folder =
+        ui_.chooseFolder(QStringLiteral("ﾍﾟｰｼﾞを保存するﾌｫﾙﾀﾞｰを選んで下さい"), QDir::fromNativeSeparators(textFolder.text()));
+    if (folder.isEmpty()) return PageTurn::NotWritten;
+    textFolder.setText(AddBackslash(QDir::toNativeSeparators(folder)));
+    outcome = save();
+  }
+  ui_.doEvents();
+  const auto page = number_text::readInt16(textPage.text()).value_or(1);
+  const bool lastPage = page == 32767;
+  if (!lastPage) textPage.setText(number_text::formatDecimal(page + 1));
+  PicThumDest.clearPicture();
+  Image2.setPicture(&PicThumDest);
+  if (!lastPage) return PageTurn::Turned;
+  ui_.showMessage(QStringLiteral("ﾍﾟｰｼﾞ番号が上限の 32767 に達しました｡ﾍﾟｰｼﾞをﾘｾｯﾄしてから続けて下さい｡"),
+                  QStringLiteral("Pixquilt"));
+  return PageTurn::LastPage;
+}
+
 void Form1::btnCancel_Click() { CancelRequested = true; }
-void Form1::SetBusy(const bool&) {}
-Form1::SaveOutcome Form1::AutoSavePage() { return SaveOutcome::Failed; }
+
+QSize Form1::cellSize() const {
+  return QSize(number_text::readInt32(textThWidth.text()).value_or(0), number_text::readInt32(textThHeight.text()).value_or(0));
+}

@@ -21,11 +21,12 @@ class FakeUiServices : public UiServices {
 
   // Answers for the next questions, in order: true = Yes.
   void answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
-  // Runs action at the n-th call of doEvents (counted from 1).
-  void atEventPoint(int n, std::function<void()> action) { actions_[n].push_back(std::move(action)); }
+  // Runs action at the n-th call of doEvents from now (counted from 1).
+  void atEventPoint(int n, std::function<void()> action) { actions_[eventPoints_ + n].push_back(std::move(action)); }
   // Folders returned by chooseFolder, in order; empty means the user declined.
   void chooseFolders(std::initializer_list<QString> folders) { folders_.insert(folders_.end(), folders); }
 
+  // How many times events were let run so far.
   int eventPoints() const { return eventPoints_; }
   const std::vector<Question>& questions() const { return questions_; }
   const std::vector<Question>& messages() const { return messages_; }

@@ -4,6 +4,7 @@
 #include "compose/PictureSource.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeUiServices.h"
+#include "support/QtPrinters.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

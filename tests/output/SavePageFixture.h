@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/FormFixture.h"
+#include "support/TestImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+enum class PageFormat { Bmp, Jpeg };
+inline void PrintTo(PageFormat format, std::ostream* out) { *out << (format == PageFormat::Bmp ? "BMP" : "JPEG"); }
+
+// A loaded window with a page in progress: three cells filled, the save buttons enabled, the
+// save folder a temporary one, and a status text a save must either replace or leave alone.
+class SavePageFixture : public FormFixture {
+ protected:
+  const QString kBefore = QStringLiteral("before the save");
+
+  void SetUp() override {
+    load();
+    form->textFolder.setText(QDir::toNativeSeparators(temp.path()) + QDir::separator());
+    form->textFileName.setText(QStringLiteral("quiltra"));
+    drawOnCanvas(gradientImage(canvasSize()));
+    form->CellCount = 3;
+    form->btnBMP.setEnabled(true);
+    form->btnJPG.setEnabled(true);
+    form->StatusBar1.setPanelText(1, kBefore);
+  }
+
+  QSize canvasSize() const { return form->PicThumDest.image().size(); }
+
+  void drawOnCanvas(const QImage& pixels) {
+    QPainter painter(&form->PicThumDest.imageForDrawing());
+    painter.drawImage(0, 0, pixels);
+    painter.end();
+    form->PicThumDest.markChanged(pixels.rect());
+  }
+
+  Form1::SaveOutcome save(PageFormat format) {
+    return format == PageFormat::Bmp ? form->btnBMP_Click() : form->btnJPG_Click();
+  }
+  static QString extension(PageFormat format) {
+    return format == PageFormat::Bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
+  }
+  QString pagePath(PageFormat format, const char* page = "001") const {
+    return QDir::toNativeSeparators(temp.path()) + QDir::separator() + QStringLiteral("quiltra") +
+           QString::fromLatin1(page) + extension(format);
+  }
+
+  static QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+  // The file holds the canvas: exactly for BMP, closely for JPEG.
+  void expectPageHoldsCanvas(PageFormat format, const QString& path) const {
+    const QImage written(path);
+    ASSERT_EQ(written.size(), canvasSize()) << path.toStdString();
+    if (format == PageFormat::Bmp)
+      EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), form->PicThumDest.image());
+    else
+      EXPECT_LT(meanChannelDifference(written, form->PicThumDest.image()), 2.0);
+  }
+
+  static QString savedStatus(const QString& path) {
+    return QStringLiteral("☆") + path + QStringLiteral(" を保存しています｡");
+  }
+};
