@@ -1,0 +1,34 @@
+#include "qt/ApplicationSetup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// The design asks for this font by name; where it is missing, Noto Sans CJK JP has every
+// half-width katakana the captions use.
+const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+}  // namespace
+
+void setUpApplication(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("Pixquilt"));
+  QApplication::setOrganizationName(QStringLiteral("Pixquilt"));
+  QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                          .arg(PIXQUILT_VERSION_MAJOR)
+                                          .arg(PIXQUILT_VERSION_MINOR)
+                                          .arg(PIXQUILT_VERSION_PATCH));
+  QGuiApplication::setDesktopFileName(QStringLiteral(PIXQUILT_APP_ID));
+
+  QFont::insertSubstitutions(kDesignFont, {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")});
+  QFont font(kDesignFont);
+  font.setPixelSize(12);  // 9 pt at 96 dpi; Qt scales it on HiDPI screens
+  QApplication::setFont(font);
+
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+}

@@ -1,0 +1,153 @@
+#include "qt/ControlViews.h"
+
+#include "app/ControlInventory.h"
+#include "app/Form1.h"
+#include "qt/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace {
+
+template <typename Model, typename Widget, typename Refresh>
+void bind(Model& model, Widget* widget, Refresh refresh) {
+  model.setObserver([&model, widget, refresh] {
+    const QSignalBlocker blocker(widget);
+    widget->setEnabled(model.enabled());
+    refresh(model, widget);
+  });
+  const QSignalBlocker blocker(widget);
+  widget->setEnabled(model.enabled());
+  refresh(model, widget);
+}
+
+QWidget* textView(const ControlSpec& spec, TextBox& model, QWidget* parent) {
+  if (spec.flags & control_flags::MultiLineReadOnly) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setReadOnly(true);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setWordWrapMode(QTextOption::WrapAnywhere);  // a path has no spaces to break at
+    bind(model, edit, [](TextBox& m, QPlainTextEdit* w) {
+      if (w->toPlainText() != m.text()) w->setPlainText(m.text());
+    });
+    return edit;
+  }
+  auto* edit = new QLineEdit(parent);
+  // Every keystroke is a change: the handlers run as the user types.
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&model](const QString& text) { model.setText(text); });
+  bind(model, edit, [](TextBox& m, QLineEdit* w) {
+    if (w->text() != m.text()) w->setText(m.text());
+  });
+  return edit;
+}
+
+QWidget* buttonView(const ControlSpec& spec, CommandButton& model, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
+  button->setAutoDefault(false);
+  if (spec.flags & control_flags::LargerFont) {
+    QFont font = button->font();
+    font.setPointSizeF(9.75);
+    button->setFont(font);
+  }
+  QObject::connect(button, &QPushButton::clicked, button, [&model] { model.click(); });
+  bind(model, button, [](CommandButton&, QPushButton*) {});
+  return button;
+}
+
+// A caption longer than the box wraps onto the box's second line, as the design's tall check
+// boxes expect; QCheckBox itself never wraps, so the caption breaks where the width runs out.
+QString wrappedCaption(const QString& caption, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  const int room = width - 22;  // the indicator and its spacing
+  if (metrics.horizontalAdvance(caption) <= room) return caption;
+  int fits = caption.size();
+  while (fits > 1 && metrics.horizontalAdvance(caption.left(fits)) > room) --fits;
+  return caption.left(fits) + u'\n' + caption.mid(fits);
+}
+
+QWidget* checkView(const ControlSpec& spec, CheckBox& model, QWidget* parent) {
+  auto* check = new QCheckBox(parent);
+  const int width = twipsToPixels(spec.width);
+  const bool twoLines = 2 * twipsToPixels(spec.height) >= 3 * QFontMetrics(check->font()).height();
+  const QString caption = QString::fromUtf8(spec.caption);
+  check->setText(twoLines ? wrappedCaption(caption, check->font(), width) : caption);
+  check->setTristate(false);
+  QObject::connect(check, &QCheckBox::clicked, check, [&model](bool checked) { model.setValue(checked ? 1 : 0); });
+  bind(model, check, [](CheckBox& m, QCheckBox* w) {
+    w->setCheckState(m.value() == 0 ? Qt::Unchecked : m.value() == 1 ? Qt::Checked : Qt::PartiallyChecked);
+  });
+  return check;
+}
+
+QWidget* optionView(const ControlSpec& spec, Form1& form, QWidget* parent) {
+  const int index = QString::fromUtf8(spec.name).endsWith(QLatin1String("(1)")) ? 1 : 0;
+  auto* radio = new QRadioButton(QString::fromUtf8(spec.caption), parent);
+  radio->setAutoExclusive(false);  // the model keeps the group exclusive
+  QObject::connect(radio, &QRadioButton::clicked, radio, [&form, index] { form.optSaveMode.select(index); });
+  bind(form.optSaveMode[index], radio, [](OptionButton& m, QRadioButton* w) { w->setChecked(m.value()); });
+  return radio;
+}
+
+QWidget* sliderView(Slider& model, QWidget* parent) {
+  auto* slider = new QSlider(Qt::Horizontal, parent);
+  slider->setRange(model.minimum(), model.maximum());
+  slider->setTickPosition(QSlider::TicksBelow);
+  slider->setTickInterval(10);
+  slider->setSingleStep(1);
+  slider->setPageStep(5);
+  QObject::connect(slider, &QSlider::valueChanged, slider, [&model](int value) { model.setValue(value); });
+  bind(model, slider, [](Slider& m, QSlider* w) { w->setValue(m.value()); });
+  return slider;
+}
+
+QWidget* comboView(ComboList& model, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(false);
+  combo->addItems(model.items());
+  QObject::connect(combo, &QComboBox::activated, combo, [&model](int index) { model.setListIndex(index); });
+  bind(model, combo, [](ComboList& m, QComboBox* w) { w->setCurrentIndex(m.listIndex()); });
+  return combo;
+}
+
+QWidget* frameView(const ControlSpec& spec, Frame& model, QWidget* parent) {
+  auto* frame = new QGroupBox(QString::fromUtf8(spec.caption), parent);
+  bind(model, frame, [](Frame&, QGroupBox*) {});
+  return frame;
+}
+
+QWidget* labelView(const ControlSpec& spec, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
+  if (spec.flags & control_flags::AlignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (spec.flags & control_flags::AlignCentre) label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+QWidget* createControlView(const ControlSpec& spec, Control& model, Form1& form, QWidget* parent) {
+  switch (spec.kind) {
+    case ControlKind::TextBox: return textView(spec, static_cast<TextBox&>(model), parent);
+    case ControlKind::CommandButton: return buttonView(spec, static_cast<CommandButton&>(model), parent);
+    case ControlKind::CheckBox: return checkView(spec, static_cast<CheckBox&>(model), parent);
+    case ControlKind::OptionButton: return optionView(spec, form, parent);
+    case ControlKind::Slider: return sliderView(static_cast<Slider&>(model), parent);
+    case ControlKind::ComboList: return comboView(static_cast<ComboList&>(model), parent);
+    case ControlKind::Frame: return frameView(spec, static_cast<Frame&>(model), parent);
+    case ControlKind::Label: return labelView(spec, parent);
+    default: return nullptr;
+  }
+}
+
+void bindEnabled(Control& model, QWidget* widget) {
+  model.setObserver([&model, widget] { widget->setEnabled(model.enabled()); });
+  widget->setEnabled(model.enabled());
+}

@@ -1,0 +1,131 @@
+#include "qt/MainWindow.h"
+
+#include "app/ControlInventory.h"
+#include "app/Form1.h"
+#include "qt/ControlViews.h"
+#include "qt/DropArea.h"
+#include "qt/PreviewView.h"
+#include "qt/ProgramIcon.h"
+#include "qt/SpinArrows.h"
+#include "qt/StatusPanels.h"
+#include "qt/Twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setWindowTitle(QStringLiteral("Pixquilt"));
+  setWindowIcon(programIcon());
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(twipsToPixels(window_design::ClientWidthTwips), twipsToPixels(window_design::ClientHeightTwips));
+  buildWidgets();
+  applyTabOrder();
+  form.onMousePointerChanged = [this] {
+    if (form_.mousePointer() == MousePointer::Hourglass)
+      setCursor(Qt::WaitCursor);
+    else
+      unsetCursor();
+  };
+}
+
+void MainWindow::buildWidgets() {
+  // Containers come before what they hold in the inventory, so parents always exist.
+  for (const ControlSpec& spec : controlInventory()) {
+    if (spec.flags & control_flags::Hidden) continue;
+    QWidget* parent = *spec.container ? widgets_.value(QString::fromUtf8(spec.container)) : this;
+    if (!parent) parent = this;
+    QWidget* widget = createWidget(spec, parent);
+    if (!widget) continue;
+    widgets_.insert(QString::fromUtf8(spec.name), widget);
+  }
+}
+
+QWidget* MainWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
+  const QString name = QString::fromUtf8(spec.name);
+  Control* model = form_.control(name);
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Image:
+      return nullptr;  // painted by the drop area it lies in
+    case ControlKind::PictureBox:
+      if (name == QLatin1String("Picture1")) {
+        widget = new PreviewView(form_.Picture1, parent);
+        widget->setToolTip(QString::fromUtf8(spec.tooltip));
+        widgets_.insert(name, widget);
+        return widget;  // placed by its model
+      }
+      dropArea_ = new DropArea(form_.Image2, parent);
+      dropArea_->setToolTip(QString::fromUtf8(controlSpec(QStringLiteral("Image2")).tooltip));
+      dropArea_->acceptsDrag = [this](const QStringList& paths, bool offersFileList) {
+        return form_.Image2_OLEDragOver(paths, offersFileList);
+      };
+      dropArea_->dropped = [this](const QStringList& paths) { dropFiles(paths); };
+      widget = dropArea_;
+      break;
+    case ControlKind::StatusBar:
+      widget = new StatusPanels(form_.StatusBar1, {twipsToPixels(1440)}, parent);
+      break;
+    case ControlKind::SpinButton:
+      widget = new SpinArrows(*static_cast<SpinButton*>(model), parent);
+      bindEnabled(*model, widget);
+      break;
+    default:
+      widget = createControlView(spec, *model, form_, parent);
+      break;
+  }
+  widget->setGeometry(designRect(spec));
+  if (*spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
+  return widget;
+}
+
+void MainWindow::dropFiles(const QStringList& paths) {
+  form_.Image2_OLEDragDrop(paths, true);
+  if (form_.unloaded()) close();
+}
+
+void MainWindow::applyTabOrder() {
+  std::vector<const ControlSpec*> focusable;
+  for (const ControlSpec& spec : controlInventory())
+    if (spec.tabIndex >= 0 && widgets_.contains(QString::fromUtf8(spec.name)) && spec.kind != ControlKind::Frame &&
+        spec.kind != ControlKind::Label && spec.kind != ControlKind::PictureBox && spec.kind != ControlKind::StatusBar)
+      focusable.push_back(&spec);
+  std::sort(focusable.begin(), focusable.end(),
+            [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+  for (std::size_t i = 1; i < focusable.size(); ++i)
+    setTabOrder(widgets_.value(QString::fromUtf8(focusable[i - 1]->name)),
+                widgets_.value(QString::fromUtf8(focusable[i]->name)));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter applies the grid, unless another command button has the focus (it presses that).
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+      else form_.btnSet.click();
+      return;
+    case Qt::Key_Escape:
+      form_.btnCancel.click();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // A close that arrives during a drop stores the settings now; the drop ends at its next event
+  // point and the window then finishes closing.
+  form_.Form_Unload();
+  if (form_.busy()) {
+    hide();
+    event->ignore();
+    return;
+  }
+  event->accept();
+}

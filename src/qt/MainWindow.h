@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class Form1;
+class DropArea;
+
+// The main window: a widget for every control of the inventory at its design place, bound to
+// Form1's model. User input goes into the model; model changes come back into the widgets.
+class MainWindow : public QWidget {
+ public:
+  explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+
+  // The widget that shows the named control (null for controls that are never shown).
+  QWidget* widgetFor(const QString& name) const { return widgets_.value(name); }
+  DropArea* dropArea() const { return dropArea_; }
+
+  // Places the files as a drop does; finishes closing the window if it was closed meanwhile.
+  void dropFiles(const QStringList& paths);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildWidgets();
+  QWidget* createWidget(const struct ControlSpec& spec, QWidget* parent);
+  void applyTabOrder();
+
+  Form1& form_;
+  QHash<QString, QWidget*> widgets_;
+  DropArea* dropArea_ = nullptr;
+};

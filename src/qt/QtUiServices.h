@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/UiServices.h"
+
+class QWidget;
+
+// The window system's answers: Qt message boxes (Japanese buttons through Qt's translation),
+// the event loop, the About dialog and the folder chooser, all owned by the main window.
+class QtUiServices : public UiServices {
+ public:
+  void setOwner(QWidget* owner) { owner_ = owner; }
+
+  void doEvents() override;
+  bool askYesNo(const QString& text, const QString& title) override;
+  void showMessage(const QString& text, const QString& title) override;
+  void showAbout() override;
+  QString chooseFolder(const QString& title, const QString& startFolder) override;
+
+ private:
+  QWidget* owner_ = nullptr;
+};

@@ -1,0 +1,154 @@
+#include "app/ControlInventory.h"
+#include "qt/DropArea.h"
+#include "qt/MainWindow.h"
+#include "support/FormFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+// The real window offscreen, bound to a headless Form1.
+class Window : public FormFixture {
+ protected:
+  void SetUp() override {
+    load();
+    window = std::make_unique<MainWindow>(*form);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  template <typename W>
+  W* widget(const char* name) const {
+    auto* w = qobject_cast<W*>(window->widgetFor(QString::fromLatin1(name)));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Window, ShowsEveryControlOfTheInventoryWithItsTextAndState) {
+  EXPECT_EQ(window->windowTitle(), "Pixquilt");
+  EXPECT_EQ(window->size(), QSize(580, 450));
+  for (const ControlSpec& spec : controlInventory()) {
+    const QString name = QString::fromUtf8(spec.name);
+    if ((spec.flags & control_flags::Hidden) || spec.kind == ControlKind::Image) {
+      EXPECT_EQ(window->widgetFor(name), nullptr) << spec.name;
+      continue;
+    }
+    QWidget* w = window->widgetFor(name);
+    ASSERT_NE(w, nullptr) << spec.name;
+    EXPECT_TRUE(w->isVisible()) << spec.name;
+    const QString caption = QString::fromUtf8(spec.caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_EQ(button->text().remove(u'\n'), caption) << spec.name;
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(label->text(), caption) << spec.name;
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+      EXPECT_EQ(frame->title(), caption) << spec.name;
+    }
+    if (*spec.tooltip) {
+      EXPECT_EQ(w->toolTip(), QString::fromUtf8(spec.tooltip)) << spec.name;
+    }
+  }
+  EXPECT_EQ(widget<QLineEdit>("textSizeX")->text(), "640");
+  EXPECT_EQ(widget<QLineEdit>("textFileName")->text(), "Quiltra");
+  EXPECT_FALSE(widget<QLineEdit>("textThWidth")->isEnabled());
+  EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "320");  // disabled fields still show their text
+  EXPECT_FALSE(widget<QAbstractButton>("btnCancel")->isEnabled());
+  EXPECT_FALSE(widget<QAbstractButton>("btnJPG")->isEnabled());
+  EXPECT_EQ(widget<QSlider>("Slider1")->value(), 90);
+  EXPECT_EQ(widget<QSlider>("Slider1")->tickInterval(), 10);
+  EXPECT_EQ(widget<QComboBox>("CmbSettei")->currentText(), "総画素基準");
+  EXPECT_TRUE(widget<QCheckBox>("chkAutoSave")->isChecked());
+  EXPECT_TRUE(widget<QPlainTextEdit>("textFolder")->isReadOnly());
+  EXPECT_EQ(window->dropArea()->toolTip(), "ここにﾌｧｲﾙをﾄﾞﾛｯﾌﾟして下さい(複数可）｡");
+}
+
+TEST_F(Window, TypingAndSpinArrowsUpdateThePartnerFieldOnScreen) {
+  QLineEdit* sizeX = widget<QLineEdit>("textSizeX");
+  sizeX->selectAll();
+  QTest::keyClicks(sizeX, QStringLiteral("800"));
+  EXPECT_EQ(form->textSizeX.text(), "800");
+  EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "400");
+  EXPECT_TRUE(form->SettingsDirty);
+
+  const auto arrows = window->widgetFor(QStringLiteral("UpDown1"))->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  QTest::mouseClick(arrows[0], Qt::LeftButton);  // up: 3 columns
+  EXPECT_EQ(widget<QLineEdit>("textTATE")->text(), "3");
+  EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "267");
+}
+
+TEST_F(Window, ModeSwitchAndEnterApplyThroughTheWidgets) {
+  QComboBox* mode = widget<QComboBox>("CmbSettei");
+  mode->setFocus();
+  QTest::keyClick(mode, Qt::Key_Down);
+  EXPECT_EQ(form->CmbSettei.listIndex(), 1);
+  EXPECT_TRUE(widget<QLineEdit>("textThWidth")->isEnabled());
+  EXPECT_FALSE(widget<QLineEdit>("textSizeX")->isEnabled());
+
+  form->textTATE.setText(QStringLiteral("3"));
+  ASSERT_TRUE(form->SettingsDirty);
+  QLineEdit* columns = widget<QLineEdit>("textTATE");
+  columns->setFocus();
+  QTest::keyClick(columns, Qt::Key_Return);
+  EXPECT_FALSE(form->SettingsDirty);
+  EXPECT_EQ(form->CellsPerPage, 6);
+}
+
+class WindowDrops : public Window {
+ protected:
+  // A drag-enter and drop with these URLs at the drop area's centre; whether the drop was taken.
+  bool sendDrop(const QList<QUrl>& urls, const QString& text = {}) {
+    QMimeData data;
+    if (!urls.isEmpty()) data.setUrls(urls);
+    if (!text.isEmpty()) data.setText(text);
+    DropArea* area = window->dropArea();
+    const QPointF centre = QRectF(area->rect()).center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &enter);
+    if (!enter.isAccepted() || enter.dropAction() != Qt::CopyAction) return false;
+    QDropEvent dropEvent(centre, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &dropEvent);
+    const bool taken = dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
+    QTest::qWait(50);  // the drop runs after the event has returned
+    return taken;
+  }
+  QString picture(const QString& name) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    const QString path = temp.filePath(name);
+    EXPECT_TRUE(image.save(path));
+    return path;
+  }
+};
+
+TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
+  form->textFolder.setText(temp.path() + QDir::separator());
+  const QString plain = picture(QStringLiteral("a.png"));
+  const QString japanese = picture(QStringLiteral("写真 ﾃｽﾄ.png"));
+  EXPECT_TRUE(sendDrop({QUrl::fromLocalFile(plain), QUrl::fromLocalFile(japanese)}));
+  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->StatusBar1.panelText(1), japanese);
+  EXPECT_TRUE(form->btnJPG.enabled());
+}
+
+TEST_F(WindowDrops, RemoteAddressesAndPlainTextAreRefused) {
+  EXPECT_FALSE(sendDrop({QUrl(QStringLiteral("https://pixquilt.example.org/a.jpg"))}));
+  EXPECT_FALSE(sendDrop({}, QStringLiteral("/tmp/a.jpg")));
+  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_FALSE(form->btnJPG.enabled());
+}

@@ -1,0 +1,30 @@
+#include "qt/MainWindow.h"
+#include "qt/OpenWithFiles.h"
+#include "support/FormFixture.h"
+
+#include <QDir>
+#include <QTest>
+
+using OpenWith = FormFixture;
+
+TEST_F(OpenWith, CommandLineFilesAreDroppedOnceTheEventLoopRuns) {
+  load();
+  MainWindow window(*form);
+  window.show();
+  form->textFolder.setText(temp.path() + QDir::separator());
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  ASSERT_TRUE(image.save(temp.filePath(QStringLiteral("one.png"))));
+  ASSERT_TRUE(image.save(temp.filePath(QStringLiteral("二.png"))));
+
+  // Relative names, as a shell passes them, are taken from the current folder.
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(temp.path());
+  dropFilesAfterStartUp(window, {QStringLiteral("one.png"), QStringLiteral("二.png")});
+  QDir::setCurrent(previous);
+  EXPECT_EQ(form->CellCount, 0);  // nothing happens before the event loop runs
+  for (int waited = 0; waited < 5000 && form->CellCount != 2; waited += 10) QTest::qWait(10);
+  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->StatusBar1.panelText(1), temp.filePath(QStringLiteral("二.png")));
+  EXPECT_TRUE(form->btnJPG.enabled());
+}
