@@ -8,6 +8,22 @@ namespace {
 
 float pixelsOf(int twips) { return float(twips / window_design::TwipsPerPixel); }
 
+struct GridFields {
+  std::int32_t sizeX, sizeY;
+  std::int16_t columns, rows;
+};
+
+// The four grid fields as numbers; nothing when one does not read (the field handlers keep
+// them readable, so this only guards against what they cannot prevent).
+std::optional<GridFields> readGrid(const TextBox& sizeX, const TextBox& sizeY, const TextBox& columns, const TextBox& rows) {
+  const auto sx = number_text::readInt32(sizeX.text());
+  const auto sy = number_text::readInt32(sizeY.text());
+  const auto t = number_text::readInt16(columns.text());
+  const auto y = number_text::readInt16(rows.text());
+  if (!sx || !sy || !t || !y) return std::nullopt;
+  return GridFields{*sx, *sy, *t, *y};
+}
+
 }  // namespace
 
 // Applies the grid fields to the canvas: sized and emptied, cells per page counted, the drop area
@@ -15,22 +31,17 @@ float pixelsOf(int twips) { return float(twips / window_design::TwipsPerPixel); 
 // pixel budget) is refused with a message and changes nothing, so the settings stay edited and
 // the next apply tries again.
 void Form1::btnSet_Click() {
-  const auto sx = number_text::readInt32(textSizeX.text());
-  const auto sy = number_text::readInt32(textSizeY.text());
-  const auto columns = number_text::readInt16(textTATE.text());
-  const auto rows = number_text::readInt16(textYOKO.text());
-  if (!sx || !sy || !columns || !rows) return;
-
-  const std::int32_t cells = std::int32_t(*rows) * *columns;
-  const std::int64_t pixels = std::int64_t(std::max(*sx, 0)) * std::max(*sy, 0);
-  const QString size = QStringLiteral("%1 × %2").arg(*sx).arg(*sy);
+  const auto grid = readGrid(textSizeX, textSizeY, textTATE, textYOKO);
+  if (!grid) return;
+  const std::int32_t cells = std::int32_t(grid->rows) * grid->columns;
+  const std::int64_t pixels = std::int64_t(std::max(grid->sizeX, 0)) * std::max(grid->sizeY, 0);
+  const QString size = QStringLiteral("%1 × %2").arg(grid->sizeX).arg(grid->sizeY);
   if (cells > 32767) {
     ui_.showMessage(QStringLiteral("縦枚数 %1 × 横枚数 %2 は多すぎて設定できません｡(1ﾍﾟｰｼﾞ 32767 枚まで)")
-                        .arg(*rows).arg(*columns),
+                        .arg(grid->rows).arg(grid->columns),
                     QStringLiteral("Pixquilt"));
     return;
   }
-  const QSize previous(PicThumDest.width(), PicThumDest.height());
   if (pixels > grid_geometry::kCanvasPixelBudget) {
     ui_.showMessage(QStringLiteral("総画素 %1 の画像は大きすぎて作成できません｡(%2 万画素まで)")
                         .arg(size).arg(grid_geometry::kCanvasPixelBudget / 10000),
@@ -38,9 +49,10 @@ void Form1::btnSet_Click() {
     return;
   }
 
+  const QSize previous(PicThumDest.width(), PicThumDest.height());
   CellsPerPage = std::int16_t(cells);
   CellCount = 0;
-  PicThumDest.move(0, 0, *sx, *sy);
+  PicThumDest.move(0, 0, grid->sizeX, grid->sizeY);
   PicThumDest.clearPicture();
   if (pixels > 0 && PicThumDest.image().isNull()) {
     PicThumDest.move(0, 0, previous.width(), previous.height());
@@ -50,7 +62,7 @@ void Form1::btnSet_Click() {
   }
 
   const ControlSpec& frame = controlSpec(QStringLiteral("FrmPic"));
-  const QRectF area = grid_geometry::dropArea(*sx, *sy, pixelsOf(frame.width), pixelsOf(frame.height));
+  const QRectF area = grid_geometry::dropArea(grid->sizeX, grid->sizeY, pixelsOf(frame.width), pixelsOf(frame.height));
   Image2.move(float(area.left()), float(area.top()), float(area.width()), float(area.height()));
   Image2.setPicture(&PicThumDest);
   SettingsDirty = false;
@@ -60,23 +72,19 @@ void Form1::btnSet_Click() {
 
 // The sample picture resized to the picture's aspect, with the grid's lines drawn over it.
 void Form1::DrawLayoutPreview() {
-  const auto columns = number_text::readInt16(textTATE.text());
-  const auto rows = number_text::readInt16(textYOKO.text());
-  const auto sx = number_text::readInt32(textSizeX.text());
-  const auto sy = number_text::readInt32(textSizeY.text());
-  if (!columns || !rows || !sx || !sy) return;
-
+  const auto grid = readGrid(textSizeX, textSizeY, textTATE, textYOKO);
+  if (!grid) return;
   const ControlSpec& frame = controlSpec(QStringLiteral("FrmSetPict"));
-  const QRectF place = grid_geometry::previewPlacement(*sx, *sy, float(frame.width), float(frame.height));
+  const QRectF place = grid_geometry::previewPlacement(grid->sizeX, grid->sizeY, float(frame.width), float(frame.height));
   Picture1.move(float(place.left()), float(place.top()), float(place.width()), float(place.height()));
   Picture1.cls();
-  if (*columns < 1 || *rows < 1) return;
-  for (int i = 1; i <= *columns; ++i) {
-    const float x = grid_geometry::gridLinePosition(i, Picture1.width(), *columns);
+  if (grid->columns < 1 || grid->rows < 1) return;
+  for (int i = 1; i <= grid->columns; ++i) {
+    const float x = grid_geometry::gridLinePosition(i, Picture1.width(), grid->columns);
     Picture1.line(x, 0, x, Picture1.height());
   }
-  for (int i = 1; i <= *rows; ++i) {
-    const float y = grid_geometry::gridLinePosition(i, Picture1.height(), *rows);
+  for (int i = 1; i <= grid->rows; ++i) {
+    const float y = grid_geometry::gridLinePosition(i, Picture1.height(), grid->rows);
     Picture1.line(0, y, Picture1.width(), y);
   }
 }

@@ -15,6 +15,14 @@ bool Control::usable() const {
   return true;
 }
 
+void PlacedControl::move(float left, float top, float width, float height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  notifyView();
+}
+
 void CommandButton::click() {
   if (usable() && onClick) onClick();
 }

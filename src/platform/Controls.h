@@ -46,6 +46,21 @@ class Control {
   std::function<void()> observer_;
 };
 
+// A control the logic moves and sizes at run time, in its container's unit (pixels or twips),
+// with the single precision the layout arithmetic produces.
+class PlacedControl : public Control {
+ public:
+  using Control::Control;
+  float left() const { return left_; }
+  float top() const { return top_; }
+  float width() const { return width_; }
+  float height() const { return height_; }
+  void move(float left, float top, float width, float height);
+
+ private:
+  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
 // Frames, and the plain containers that disable what they hold.
 class Frame : public Control {
  public:

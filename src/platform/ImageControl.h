@@ -4,15 +4,9 @@
 #include "platform/PictureBox.h"
 
 // The image control: shows a picture box's persistent image stretched to its own size.
-class ImageControl : public Control {
+class ImageControl : public PlacedControl {
  public:
-  using Control::Control;
-
-  float left() const { return left_; }
-  float top() const { return top_; }
-  float width() const { return width_; }
-  float height() const { return height_; }
-  void move(float left, float top, float width, float height);
+  using PlacedControl::PlacedControl;
 
   // Shows the box's persistent image. The view reads the box's changed rectangle to repaint
   // only what changed, so showing a large canvas costs nothing per placed cell.
@@ -20,6 +14,5 @@ class ImageControl : public Control {
   const PictureBox* shownBox() const { return shown_; }
 
  private:
-  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   const PictureBox* shown_ = nullptr;
 };

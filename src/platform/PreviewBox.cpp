@@ -1,13 +1,5 @@
 #include "platform/PreviewBox.h"
 
-void PreviewBox::move(float left, float top, float width, float height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  notifyView();
-}
-
 void PreviewBox::cls() {
   lines_.clear();
   notifyView();
