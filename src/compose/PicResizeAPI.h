@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/PictureBox.h"
+
+#include <cstdint>
+
+// Draws the whole of source into destination, aspect kept, centred on a freshly cleared
+// destination, by area averaging. Enlarges as well as reduces: the picture always touches two
+// opposite edges. 0 when every step ran, -1 when one failed (a zero-sized destination or source,
+// a size that does not fit 32 bits); a failure before the clear leaves destination untouched.
+std::int32_t FitPicture(PictureBox& destination, const PictureBox& source);

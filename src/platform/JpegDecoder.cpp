@@ -1,0 +1,178 @@
+#include "platform/JpegDecoder.h"
+
+#include "platform/DecodeLimits.h"
+#include "platform/Orientation.h"
+
+#include <QColorSpace>
+#include <QImageReader>
+
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace jpeg_decoder {
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return; we jump back to
+// the phase that started the work. Each phase below runs inside its own setjmp and creates no
+// C++ object with a destructor, so the jump skips nothing.
+struct ErrorManager {
+  jpeg_error_mgr pub;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void exitWithError(j_common_ptr info) {
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  (*info->err->format_message)(info, errors->message);
+  std::longjmp(errors->jump, 1);
+}
+
+// Warnings (a truncated file, stray bytes) are not the user's business: the picture still comes.
+void ignoreMessage(j_common_ptr) {}
+
+struct Header {
+  JOCTET* icc = nullptr;
+  unsigned int iccLength = 0;
+  int orientation = 0;
+};
+
+bool readHeader(jpeg_decompress_struct* info, ErrorManager* errors, const QByteArray* bytes, Header* header) {
+  if (setjmp(errors->jump)) return false;
+  jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes->constData()), (unsigned long)bytes->size());
+  jpeg_save_markers(info, JPEG_APP0 + 1, 0xffff);
+  jpeg_save_markers(info, JPEG_APP0 + 2, 0xffff);
+  jpeg_read_header(info, TRUE);
+  if (!jpeg_read_icc_profile(info, &header->icc, &header->iccLength)) header->icc = nullptr;
+  return true;
+}
+
+int exifOrientation(const jpeg_decompress_struct& info) {
+  for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+    if (marker->marker != JPEG_APP0 + 1) continue;
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(marker->data), marker->data_length);
+    if (data.startsWith(QByteArrayLiteral("Exif\0\0"))) return orientation::fromExif(data);
+  }
+  return 0;
+}
+
+// Photoshop writes CMYK inverted (0 is full ink), which is what nearly every CMYK JPEG is.
+void cmykToRgb(const JSAMPLE* in, QRgb* out, JDIMENSION width) {
+  for (JDIMENSION x = 0; x < width; ++x, in += 4) {
+    const int k = in[3];
+    out[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+  }
+}
+
+bool decodeRows(jpeg_decompress_struct* info, ErrorManager* errors, QImage* image) {
+  if (setjmp(errors->jump)) return false;
+  jpeg_start_decompress(info);
+  if (info->output_width != JDIMENSION(image->width()) || info->output_height != JDIMENSION(image->height())) {
+    std::snprintf(errors->message, sizeof errors->message, "Unexpected JPEG output size");
+    return false;
+  }
+  JSAMPARRAY cmykRow = nullptr;
+  if (info->out_color_space == JCS_CMYK)
+    cmykRow = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE, info->output_width * 4, 1);
+  while (info->output_scanline < info->output_height) {
+    auto* line = reinterpret_cast<QRgb*>(image->scanLine(int(info->output_scanline)));
+    if (cmykRow) {
+      jpeg_read_scanlines(info, cmykRow, 1);
+      cmykToRgb(cmykRow[0], line, info->output_width);
+    } else {
+      JSAMPROW row = reinterpret_cast<JSAMPROW>(line);
+      jpeg_read_scanlines(info, &row, 1);
+    }
+  }
+  jpeg_finish_decompress(info);
+  return true;
+}
+
+LoadResult failure(const QString& reason) { return {{}, reason}; }
+
+class Decompressor {
+ public:
+  Decompressor() {
+    info.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = exitWithError;
+    errors.pub.output_message = ignoreMessage;
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = decode_limits::kJpegWorkingMemory;
+  }
+  ~Decompressor() {
+    std::free(header.icc);
+    jpeg_destroy_decompress(&info);
+  }
+  Decompressor(const Decompressor&) = delete;
+  Decompressor& operator=(const Decompressor&) = delete;
+
+  QString reason() const { return QString::fromLocal8Bit(errors.message); }
+
+  jpeg_decompress_struct info{};
+  ErrorManager errors{};
+  Header header;
+};
+
+bool exceedsAllocationLimit(QSize size) {
+  const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+  return limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes;
+}
+
+}  // namespace
+
+QSize neededSize(QSize natural, QSize fitInto) {
+  if (fitInto.isEmpty() || natural.isEmpty()) return natural;
+  const double scale = std::min(double(fitInto.width()) / natural.width(), double(fitInto.height()) / natural.height());
+  if (scale >= 1.0) return natural;
+  // The scaler rounds a single-precision result to the nearest integer; rounding up what double
+  // precision gives, less a hair for its own error (126/1001 × 1001 can come out a hair above 126), is
+  // never below that.
+  const auto cover = [scale](int length) { return std::max(1, int(std::ceil(length * scale - 1e-6))); };
+  return QSize(cover(natural.width()), cover(natural.height()));
+}
+
+int scaleDenominator(QSize stored, QSize needed) {
+  for (int denominator : {8, 4, 2}) {
+    const int width = (stored.width() + denominator - 1) / denominator;
+    const int height = (stored.height() + denominator - 1) / denominator;
+    if (width >= needed.width() && height >= needed.height()) return denominator;
+  }
+  return 1;
+}
+
+LoadResult decode(const QByteArray& bytes, QSize fitInto) {
+  Decompressor jpeg;
+  if (!readHeader(&jpeg.info, &jpeg.errors, &bytes, &jpeg.header)) return failure(jpeg.reason());
+
+  const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
+  if (decode_limits::exceedsBudget(stored)) return failure(decode_limits::tooLargeReason(stored));
+  const int turn = exifOrientation(jpeg.info);
+  const QSize natural = orientation::swapsAxes(turn) ? stored.transposed() : stored;
+  QSize needed = neededSize(natural, fitInto);
+  if (orientation::swapsAxes(turn)) needed.transpose();
+
+  jpeg.info.scale_num = 1;
+  jpeg.info.scale_denom = (unsigned int)scaleDenominator(stored, needed);
+  const bool cmyk = jpeg.info.jpeg_color_space == JCS_CMYK || jpeg.info.jpeg_color_space == JCS_YCCK;
+  jpeg.info.out_color_space = cmyk ? JCS_CMYK : (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+  const int denominator = int(jpeg.info.scale_denom);
+  const QSize reduced((stored.width() + denominator - 1) / denominator, (stored.height() + denominator - 1) / denominator);
+  if (exceedsAllocationLimit(reduced))
+    return failure(decode_limits::tooLargeReason(stored));
+
+  QImage image(reduced, QImage::Format_RGB32);
+  if (image.isNull()) return failure(QStringLiteral("Not enough memory to decode the image"));
+  if (!decodeRows(&jpeg.info, &jpeg.errors, &image)) return failure(jpeg.reason());
+
+  if (jpeg.header.icc) {
+    image.setColorSpace(QColorSpace::fromIccProfile(
+        QByteArray(reinterpret_cast<const char*>(jpeg.header.icc), qsizetype(jpeg.header.iccLength))));
+  }
+  return {{orientation::upright(image, turn), natural}, {}};
+}
+
+}  // namespace jpeg_decoder

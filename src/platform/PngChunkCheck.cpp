@@ -1,0 +1,26 @@
+#include "platform/PngChunkCheck.h"
+
+#include <QFile>
+#include <QtEndian>
+
+QString pngChunkProblem(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  const qint64 fileSize = file.size();
+  qint64 at = 8;  // after the signature
+  while (file.seek(at)) {
+    char header[8];
+    if (file.read(header, 8) != 8) break;
+    const qint64 length = qFromBigEndian<quint32>(header);
+    const QByteArray type(header + 4, 4);
+    const qint64 available = fileSize - at - 12;  // bytes left for the data after header and CRC
+    if (length > available) {
+      if (type == "IDAT") break;
+      return QStringLiteral("Damaged PNG file: its %1 chunk declares %2 bytes, more than the file holds")
+          .arg(QString::fromLatin1(type)).arg(length);
+    }
+    if (type == "IEND") break;
+    at += 12 + length;
+  }
+  return {};
+}

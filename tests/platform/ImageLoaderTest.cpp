@@ -1,0 +1,245 @@
+#include "platform/ImageLoader.h"
+
+#include "compose/PicResizeAPI.h"
+#include "platform/JpegDecoder.h"
+#include "platform/VbColor.h"
+#include "support/TestImages.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format, int quality = 95) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, format, quality));
+  return bytes;
+}
+
+quint32 crc32(const QByteArray& bytes) {
+  quint32 crc = 0xffffffffu;
+  for (char byte : bytes) {
+    crc ^= quint8(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray bigEndian32(quint32 value) {
+  QByteArray bytes(4, '\0');
+  qToBigEndian(value, bytes.data());
+  return bytes;
+}
+
+// A JPEG with an APP1 Exif block holding only the Orientation tag (little-endian TIFF).
+QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
+  QByteArray tiff("II*\0\x08\0\0\0", 8);
+  const quint16 entry[] = {1, 0x0112, 3, 1, 0, quint16(orientation), 0, 0, 0};
+  for (quint16 value : entry) tiff.append(char(value & 0xff)).append(char(value >> 8));
+  const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+  const quint16 length = quint16(app1.size() + 2);
+  return jpeg.left(2) + QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + app1 + jpeg.mid(2);
+}
+
+QImage quadrants(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  const int w = size.width() / 2, h = size.height() / 2;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      image.setPixel(x, y, y < h ? (x < w ? qRgb(255, 0, 0) : qRgb(0, 255, 0)) : (x < w ? qRgb(0, 0, 255) : qRgb(255, 255, 255)));
+  return image;
+}
+
+bool near(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+class ImageLoader : public ::testing::Test {
+ protected:
+  QTemporaryDir temp;
+  QString write(const QString& name, const QByteArray& bytes) {
+    const QString path = temp.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+};
+
+}  // namespace
+
+struct OrientationCase {
+  int orientation;
+  QRgb topLeft, topRight, bottomLeft, bottomRight;
+};
+
+class JpegOrientation : public ImageLoader, public ::testing::WithParamInterface<OrientationCase> {};
+
+// Stored red, green / blue, white; each orientation must bring the picture upright, both at full
+// size and reduced (where the reduction is chosen before the turn).
+TEST_P(JpegOrientation, StandsUpright) {
+  const OrientationCase& c = GetParam();
+  const QString path = write(QStringLiteral("turned.jpg"), withOrientation(encoded(quadrants({320, 160}), "JPEG"), c.orientation));
+  const bool quarterTurn = c.orientation >= 5;
+  for (QSize fitInto : {QSize(), QSize(40, 40)}) {
+    const LoadResult loaded = loadPicture(path, fitInto);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.picture.natural, quarterTurn ? QSize(160, 320) : QSize(320, 160));
+    const QImage& p = loaded.picture.pixels;
+    EXPECT_EQ(p.width() > p.height(), !quarterTurn);
+    const int w = p.width(), h = p.height();
+    EXPECT_TRUE(near(p.pixel(w / 4, h / 4), c.topLeft, 24));
+    EXPECT_TRUE(near(p.pixel(3 * w / 4, h / 4), c.topRight, 24));
+    EXPECT_TRUE(near(p.pixel(w / 4, 3 * h / 4), c.bottomLeft, 24));
+    EXPECT_TRUE(near(p.pixel(3 * w / 4, 3 * h / 4), c.bottomRight, 24));
+  }
+}
+
+namespace {
+constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEight, JpegOrientation,
+                         ::testing::Values(OrientationCase{1, R, G, B, W}, OrientationCase{2, G, R, W, B},
+                                           OrientationCase{3, W, B, G, R}, OrientationCase{4, B, W, R, G},
+                                           OrientationCase{5, R, B, G, W}, OrientationCase{6, B, R, W, G},
+                                           OrientationCase{7, W, G, B, R}, OrientationCase{8, G, W, R, B}));
+
+struct ReductionCase {
+  QSize stored, fitInto, pixels;
+};
+
+class JpegReduction : public ImageLoader, public ::testing::WithParamInterface<ReductionCase> {};
+
+TEST_P(JpegReduction, DecodesAtTheSmallestScaleThatCoversTheFit) {
+  const ReductionCase& c = GetParam();
+  const LoadResult loaded = loadPicture(write(QStringLiteral("r.jpg"), encoded(gradientImage(c.stored), "JPEG")), c.fitInto);
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded.picture.natural, c.stored);
+  EXPECT_EQ(loaded.picture.pixels.size(), c.pixels);
+  EXPECT_EQ(loaded.picture.pixels.format(), QImage::Format_RGB32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JpegReduction,
+                         ::testing::Values(ReductionCase{{1000, 750}, {100, 100}, {125, 94}},
+                                           ReductionCase{{1000, 750}, {320, 240}, {500, 375}},
+                                           ReductionCase{{1000, 750}, {250, 240}, {250, 188}},
+                                           ReductionCase{{1000, 750}, {251, 240}, {500, 375}},
+                                           ReductionCase{{1000, 750}, {2000, 2000}, {1000, 750}},
+                                           ReductionCase{{1000, 750}, {}, {1000, 750}},
+                                           ReductionCase{{1001, 17}, {126, 100}, {126, 3}}));
+
+TEST(JpegScale, NeededSizeIsTheFittedSizeRoundedUp) {
+  EXPECT_EQ(jpeg_decoder::neededSize({640, 480}, {213, 240}), QSize(213, 160));
+  EXPECT_EQ(jpeg_decoder::neededSize({600, 800}, {320, 240}), QSize(180, 240));
+  EXPECT_EQ(jpeg_decoder::neededSize({100, 50}, {320, 240}), QSize(100, 50));
+  EXPECT_EQ(jpeg_decoder::neededSize({4000, 3000}, {}), QSize(4000, 3000));
+  EXPECT_EQ(jpeg_decoder::scaleDenominator({4000, 3000}, {320, 240}), 8);
+  EXPECT_EQ(jpeg_decoder::scaleDenominator({4000, 3000}, {501, 240}), 4);
+  EXPECT_EQ(jpeg_decoder::scaleDenominator({4001, 3000}, {501, 375}), 8);
+  EXPECT_EQ(jpeg_decoder::scaleDenominator({100, 100}, {100, 1}), 1);
+}
+
+// The reduced decode must draw the same rectangle as the full one, with nearly the same pixels.
+TEST_F(ImageLoader, ReducedDecodeFitsLikeAFullDecode) {
+  const QString path = write(QStringLiteral("big.jpg"), encoded(gradientImage({1203, 901}), "JPEG"));
+  const QSize cell(213, 240);
+  QImage drawn[2];
+  for (int i = 0; i < 2; ++i) {
+    const LoadResult loaded = loadPicture(path, i == 0 ? cell : QSize());
+    ASSERT_TRUE(loaded.ok());
+    PictureBox source(QStringLiteral("PicOrigin"), rgbFromVbColor(vb_colors::LightCyan), true);
+    PictureBox destination(QStringLiteral("PicThumSrc"), rgbFromVbColor(vb_colors::Black));
+    destination.move(0, 0, cell.width(), cell.height());
+    source.setPicture(loaded.picture);
+    ASSERT_EQ(FitPicture(destination, source), 0);
+    drawn[i] = destination.image();
+  }
+  EXPECT_LT(drawn[0].width(), 1203);
+  EXPECT_TRUE(isFilledWith(drawn[0].copy(0, 0, 213, 40), 0));
+  EXPECT_TRUE(isFilledWith(drawn[1].copy(0, 0, 213, 40), 0));
+  EXPECT_LT(meanChannelDifference(drawn[0], drawn[1]), 1.0);
+}
+
+TEST_F(ImageLoader, AlphaKeepsItsChannelAndOpaqueIsRgb32) {
+  QImage clear(20, 10, QImage::Format_ARGB32);
+  clear.fill(qRgba(0, 0, 0, 0));
+  EXPECT_EQ(loadPicture(write(QStringLiteral("a.png"), encoded(clear, "PNG"))).picture.pixels.format(),
+            QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(loadPicture(write(QStringLiteral("o.png"), encoded(noiseImage({20, 10}), "PNG"))).picture.pixels.format(),
+            QImage::Format_RGB32);
+  EXPECT_EQ(loadPicture(write(QStringLiteral("o.bmp"), encoded(noiseImage({20, 10}), "BMP"))).picture.pixels.format(),
+            QImage::Format_RGB32);
+}
+
+struct ProfileCase {
+  const char* name;
+  QColorSpace::NamedColorSpace space;
+  const char* format;
+};
+
+class EmbeddedProfile : public ImageLoader, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(EmbeddedProfile, IsConvertedToSrgb) {
+  QImage tagged(16, 16, QImage::Format_RGB32);
+  tagged.fill(qRgb(60, 150, 60));
+  tagged.setColorSpace(QColorSpace(GetParam().space));
+  const QRgb expected = tagged.convertedToColorSpace(QColorSpace::SRgb).pixel(8, 8);
+  ASSERT_FALSE(near(expected, qRgb(60, 150, 60), 4)) << "the profile must make a visible difference";
+
+  const LoadResult loaded = loadPicture(write(QStringLiteral("p.") + GetParam().format, encoded(tagged, GetParam().format)), {8, 8});
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_TRUE(near(loaded.picture.pixels.pixel(loaded.picture.pixels.width() / 2, loaded.picture.pixels.height() / 2), expected, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, EmbeddedProfile,
+                         ::testing::Values(ProfileCase{"AdobeRgbJpeg", QColorSpace::AdobeRgb, "jpg"},
+                                           ProfileCase{"DisplayP3Jpeg", QColorSpace::DisplayP3, "jpg"},
+                                           ProfileCase{"AdobeRgbPng", QColorSpace::AdobeRgb, "png"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files that declare more pixels than the budget are refused by their header, before a decoder
+// allocates anything for them.
+TEST_F(ImageLoader, RefusesDeclaredSizesBeyondTheBudget) {
+  QByteArray jpeg = encoded(noiseImage({16, 16}), "JPEG");
+  const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+  ASSERT_GT(sof, 0);
+  qToBigEndian<quint16>(20000, jpeg.data() + sof + 5);  // height
+  qToBigEndian<quint16>(20000, jpeg.data() + sof + 7);  // width
+  EXPECT_TRUE(loadPicture(write(QStringLiteral("big.jpg"), jpeg), {320, 240}).error.contains(QStringLiteral("too large")));
+
+  QByteArray png = encoded(noiseImage({16, 16}), "PNG");
+  qToBigEndian<quint32>(20000, png.data() + 16);
+  qToBigEndian<quint32>(20000, png.data() + 20);
+  qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);  // IHDR type and data
+  EXPECT_TRUE(loadPicture(write(QStringLiteral("big.png"), png), {320, 240}).error.contains(QStringLiteral("too large")));
+}
+
+TEST_F(ImageLoader, RefusesAChunkLongerThanTheFile) {
+  const QByteArray png = encoded(noiseImage({16, 16}), "PNG");
+  const QByteArray text = bigEndian32(0x40000000) + "tEXt" + "Comment\0";
+  const LoadResult loaded = loadPicture(write(QStringLiteral("t.png"), png.left(33) + text + png.mid(33)));
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_TRUE(loaded.error.contains(QStringLiteral("tEXt"))) << loaded.error.toStdString();
+
+  const LoadResult truncated = loadPicture(write(QStringLiteral("cut.png"), png.left(png.size() - 40)));
+  EXPECT_FALSE(truncated.error.contains(QStringLiteral("declares")));
+}
+
+TEST_F(ImageLoader, UnreadableFilesGiveAReason) {
+  for (const QString& path : {write(QStringLiteral("junk.png"), "not a picture"), temp.filePath(QStringLiteral("none.png")),
+                              write(QStringLiteral("empty.jpg"), QByteArray()),
+                              write(QStringLiteral("cut.jpg"), encoded(noiseImage({64, 64}), "JPEG").left(20))}) {
+    const LoadResult loaded = loadPicture(path, {32, 32});
+    EXPECT_FALSE(loaded.ok()) << path.toStdString();
+    EXPECT_FALSE(loaded.error.isEmpty()) << path.toStdString();
+  }
+}
