@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 
 namespace {
 
@@ -64,14 +65,24 @@ QWidget* buttonView(const ControlSpec& spec, CommandButton& model, QWidget* pare
 }
 
 // A caption longer than the box wraps onto the box's second line, as the design's tall check
-// boxes expect; QCheckBox itself never wraps, so the caption breaks where the width runs out.
-QString wrappedCaption(const QString& caption, const QFont& font, int width) {
-  const QFontMetrics metrics(font);
-  const int room = width - 22;  // the indicator and its spacing
-  if (metrics.horizontalAdvance(caption) <= room) return caption;
-  int fits = caption.size();
-  while (fits > 1 && metrics.horizontalAdvance(caption.left(fits)) > room) --fits;
-  return caption.left(fits) + u'\n' + caption.mid(fits);
+// boxes expect; QCheckBox itself never wraps. Where two lines of the design font still cannot
+// hold it (the substitute font runs wider than the original), the font steps down a pixel.
+void wrapCaption(QCheckBox& check, const QString& caption, int width) {
+  const int room = width - check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check) -
+                   check.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &check);
+  QFont font = check.font();
+  for (; font.pixelSize() > 8; font.setPixelSize(font.pixelSize() - 1)) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(caption) <= room) break;
+    qsizetype fits = caption.size();
+    while (fits > 1 && metrics.horizontalAdvance(caption.left(fits)) > room) --fits;
+    if (metrics.horizontalAdvance(caption.mid(fits)) <= room) {
+      check.setFont(font);
+      check.setText(caption.left(fits) + u'\n' + caption.mid(fits));
+      return;
+    }
+  }
+  check.setText(caption);
 }
 
 QWidget* checkView(const ControlSpec& spec, CheckBox& model, QWidget* parent) {
@@ -79,7 +90,10 @@ QWidget* checkView(const ControlSpec& spec, CheckBox& model, QWidget* parent) {
   const int width = twipsToPixels(spec.width);
   const bool twoLines = 2 * twipsToPixels(spec.height) >= 3 * QFontMetrics(check->font()).height();
   const QString caption = QString::fromUtf8(spec.caption);
-  check->setText(twoLines ? wrappedCaption(caption, check->font(), width) : caption);
+  if (twoLines)
+    wrapCaption(*check, caption, width);
+  else
+    check->setText(caption);
   check->setTristate(false);
   QObject::connect(check, &QCheckBox::clicked, check, [&model](bool checked) { model.setValue(checked ? 1 : 0); });
   bind(model, check, [](CheckBox& m, QCheckBox* w) {
