@@ -94,14 +94,14 @@ std::span<const SpinSpec> spinInventory() { return kSpins; }
 
 const ControlSpec& controlSpec(const QString& name) {
   const auto it = std::find_if(kControls.begin(), kControls.end(),
-                               [&](const ControlSpec& spec) { return name == QLatin1String(spec.name); });
+                               [&](const ControlSpec& design) { return name == QLatin1String(design.name); });
   if (it == kControls.end()) throw std::out_of_range("no control named " + name.toStdString());
   return *it;
 }
 
 SpinButton designSpinButton(const char* name, TextBox& buddy) {
   const auto it = std::find_if(kSpins.begin(), kSpins.end(),
-                               [&](const SpinSpec& spec) { return QLatin1String(name) == QLatin1String(spec.name); });
+                               [&](const SpinSpec& design) { return QLatin1String(name) == QLatin1String(design.name); });
   if (it == kSpins.end()) throw std::out_of_range(std::string("no spin button named ") + name);
   return SpinButton(QString::fromLatin1(name), buddy, it->minimum, it->maximum, it->step);
 }

@@ -49,12 +49,12 @@ void Form1::buildControls() {
     controls_.insert(c->name(), c);
 
   // Design state: containers, disabled controls and design texts, before any handler is wired.
-  for (const ControlSpec& spec : controlInventory()) {
-    Control* c = controls_.value(QString::fromUtf8(spec.name));
+  for (const ControlSpec& design : controlInventory()) {
+    Control* c = controls_.value(QString::fromUtf8(design.name));
     Q_ASSERT(c);
-    if (*spec.container) c->setContainer(controls_.value(QString::fromUtf8(spec.container)));
-    c->setEnabled(!(spec.flags & control_flags::Disabled));
-    if (spec.kind == ControlKind::TextBox) static_cast<TextBox*>(c)->setText(QString::fromUtf8(spec.caption));
+    if (*design.container) c->setContainer(controls_.value(QString::fromUtf8(design.container)));
+    c->setEnabled(!(design.flags & control_flags::Disabled));
+    if (design.kind == ControlKind::TextBox) static_cast<TextBox*>(c)->setText(QString::fromUtf8(design.caption));
   }
   textFolder.setText(initialSaveFolder());
   chkAutoSave.setValue(1);

@@ -31,8 +31,8 @@ void bind(Model& model, Widget* widget, Refresh refresh) {
   refresh(model, widget);
 }
 
-QWidget* textView(const ControlSpec& spec, TextBox& model, QWidget* parent) {
-  if (spec.flags & control_flags::MultiLineReadOnly) {
+QWidget* textView(const ControlSpec& design, TextBox& model, QWidget* parent) {
+  if (design.flags & control_flags::MultiLineReadOnly) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setReadOnly(true);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -51,10 +51,10 @@ QWidget* textView(const ControlSpec& spec, TextBox& model, QWidget* parent) {
   return edit;
 }
 
-QWidget* buttonView(const ControlSpec& spec, CommandButton& model, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
+QWidget* buttonView(const ControlSpec& design, CommandButton& model, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(design.caption), parent);
   button->setAutoDefault(false);
-  if (spec.flags & control_flags::LargerFont) {
+  if (design.flags & control_flags::LargerFont) {
     QFont font = button->font();
     font.setPointSizeF(9.75);
     button->setFont(font);
@@ -85,11 +85,11 @@ void wrapCaption(QCheckBox& check, const QString& caption, int width) {
   check.setText(caption);
 }
 
-QWidget* checkView(const ControlSpec& spec, CheckBox& model, QWidget* parent) {
+QWidget* checkView(const ControlSpec& design, CheckBox& model, QWidget* parent) {
   auto* check = new QCheckBox(parent);
-  const int width = twipsToPixels(spec.width);
-  const bool twoLines = 2 * twipsToPixels(spec.height) >= 3 * QFontMetrics(check->font()).height();
-  const QString caption = QString::fromUtf8(spec.caption);
+  const int width = twipsToPixels(design.width);
+  const bool twoLines = 2 * twipsToPixels(design.height) >= 3 * QFontMetrics(check->font()).height();
+  const QString caption = QString::fromUtf8(design.caption);
   if (twoLines)
     wrapCaption(*check, caption, width);
   else
@@ -102,9 +102,9 @@ QWidget* checkView(const ControlSpec& spec, CheckBox& model, QWidget* parent) {
   return check;
 }
 
-QWidget* optionView(const ControlSpec& spec, Form1& form, QWidget* parent) {
-  const int index = QString::fromUtf8(spec.name).endsWith(QLatin1String("(1)")) ? 1 : 0;
-  auto* radio = new QRadioButton(QString::fromUtf8(spec.caption), parent);
+QWidget* optionView(const ControlSpec& design, Form1& form, QWidget* parent) {
+  const int index = QString::fromUtf8(design.name).endsWith(QLatin1String("(1)")) ? 1 : 0;
+  auto* radio = new QRadioButton(QString::fromUtf8(design.caption), parent);
   radio->setAutoExclusive(false);  // the model keeps the group exclusive
   QObject::connect(radio, &QRadioButton::clicked, radio, [&form, index] { form.optSaveMode.select(index); });
   bind(form.optSaveMode[index], radio, [](OptionButton& m, QRadioButton* w) { w->setChecked(m.value()); });
@@ -132,31 +132,31 @@ QWidget* comboView(ComboList& model, QWidget* parent) {
   return combo;
 }
 
-QWidget* frameView(const ControlSpec& spec, Frame& model, QWidget* parent) {
-  auto* frame = new QGroupBox(QString::fromUtf8(spec.caption), parent);
+QWidget* frameView(const ControlSpec& design, Frame& model, QWidget* parent) {
+  auto* frame = new QGroupBox(QString::fromUtf8(design.caption), parent);
   bind(model, frame, [](Frame&, QGroupBox*) {});
   return frame;
 }
 
-QWidget* labelView(const ControlSpec& spec, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
-  if (spec.flags & control_flags::AlignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  if (spec.flags & control_flags::AlignCentre) label->setAlignment(Qt::AlignCenter);
+QWidget* labelView(const ControlSpec& design, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(design.caption), parent);
+  if (design.flags & control_flags::AlignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (design.flags & control_flags::AlignCentre) label->setAlignment(Qt::AlignCenter);
   return label;
 }
 
 }  // namespace
 
-QWidget* createControlView(const ControlSpec& spec, Control& model, Form1& form, QWidget* parent) {
-  switch (spec.kind) {
-    case ControlKind::TextBox: return textView(spec, static_cast<TextBox&>(model), parent);
-    case ControlKind::CommandButton: return buttonView(spec, static_cast<CommandButton&>(model), parent);
-    case ControlKind::CheckBox: return checkView(spec, static_cast<CheckBox&>(model), parent);
-    case ControlKind::OptionButton: return optionView(spec, form, parent);
+QWidget* createControlView(const ControlSpec& design, Control& model, Form1& form, QWidget* parent) {
+  switch (design.kind) {
+    case ControlKind::TextBox: return textView(design, static_cast<TextBox&>(model), parent);
+    case ControlKind::CommandButton: return buttonView(design, static_cast<CommandButton&>(model), parent);
+    case ControlKind::CheckBox: return checkView(design, static_cast<CheckBox&>(model), parent);
+    case ControlKind::OptionButton: return optionView(design, form, parent);
     case ControlKind::Slider: return sliderView(static_cast<Slider&>(model), parent);
     case ControlKind::ComboList: return comboView(static_cast<ComboList&>(model), parent);
-    case ControlKind::Frame: return frameView(spec, static_cast<Frame&>(model), parent);
-    case ControlKind::Label: return labelView(spec, parent);
+    case ControlKind::Frame: return frameView(design, static_cast<Frame&>(model), parent);
+    case ControlKind::Label: return labelView(design, parent);
     default: return nullptr;
   }
 }

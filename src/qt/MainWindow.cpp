@@ -36,27 +36,27 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(fo
 
 void MainWindow::buildWidgets() {
   // Containers come before what they hold in the inventory, so parents always exist.
-  for (const ControlSpec& spec : controlInventory()) {
-    if (spec.flags & control_flags::Hidden) continue;
-    QWidget* parent = *spec.container ? widgets_.value(QString::fromUtf8(spec.container)) : this;
+  for (const ControlSpec& design : controlInventory()) {
+    if (design.flags & control_flags::Hidden) continue;
+    QWidget* parent = *design.container ? widgets_.value(QString::fromUtf8(design.container)) : this;
     if (!parent) parent = this;
-    QWidget* widget = createWidget(spec, parent);
+    QWidget* widget = createWidget(design, parent);
     if (!widget) continue;
-    widgets_.insert(QString::fromUtf8(spec.name), widget);
+    widgets_.insert(QString::fromUtf8(design.name), widget);
   }
 }
 
-QWidget* MainWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
-  const QString name = QString::fromUtf8(spec.name);
+QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
+  const QString name = QString::fromUtf8(design.name);
   Control* model = form_.control(name);
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (design.kind) {
     case ControlKind::Image:
       return nullptr;  // painted by the drop area it lies in
     case ControlKind::PictureBox:
       if (name == QLatin1String("Picture1")) {
         widget = new PreviewView(form_.Picture1, parent);
-        widget->setToolTip(QString::fromUtf8(spec.tooltip));
+        widget->setToolTip(QString::fromUtf8(design.tooltip));
         widgets_.insert(name, widget);
         return widget;  // placed by its model
       }
@@ -76,11 +76,11 @@ QWidget* MainWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
       bindEnabled(*model, widget);
       break;
     default:
-      widget = createControlView(spec, *model, form_, parent);
+      widget = createControlView(design, *model, form_, parent);
       break;
   }
-  widget->setGeometry(designRect(spec));
-  if (*spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
+  widget->setGeometry(designRect(design));
+  if (*design.tooltip) widget->setToolTip(QString::fromUtf8(design.tooltip));
   return widget;
 }
 
@@ -91,10 +91,10 @@ void MainWindow::dropFiles(const QStringList& paths) {
 
 void MainWindow::applyTabOrder() {
   std::vector<const ControlSpec*> focusable;
-  for (const ControlSpec& spec : controlInventory())
-    if (spec.tabIndex >= 0 && widgets_.contains(QString::fromUtf8(spec.name)) && spec.kind != ControlKind::Frame &&
-        spec.kind != ControlKind::Label && spec.kind != ControlKind::PictureBox && spec.kind != ControlKind::StatusBar)
-      focusable.push_back(&spec);
+  for (const ControlSpec& design : controlInventory())
+    if (design.tabIndex >= 0 && widgets_.contains(QString::fromUtf8(design.name)) && design.kind != ControlKind::Frame &&
+        design.kind != ControlKind::Label && design.kind != ControlKind::PictureBox && design.kind != ControlKind::StatusBar)
+      focusable.push_back(&design);
   std::sort(focusable.begin(), focusable.end(),
             [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
   for (std::size_t i = 1; i < focusable.size(); ++i)

@@ -26,7 +26,7 @@ class MainWindow : public QWidget {
 
  private:
   void buildWidgets();
-  QWidget* createWidget(const struct ControlSpec& spec, QWidget* parent);
+  QWidget* createWidget(const struct ControlSpec& design, QWidget* parent);
   void applyTabOrder();
 
   Form1& form_;

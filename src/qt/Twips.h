@@ -9,7 +9,7 @@
 // Design positions are twips; the screen takes pixels at 96 dpi (Qt scales for HiDPI).
 inline int twipsToPixels(double twips) { return int(std::lround(twips / window_design::TwipsPerPixel)); }
 
-inline QRect designRect(const ControlSpec& spec) {
-  return QRect(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-               twipsToPixels(spec.height));
+inline QRect designRect(const ControlSpec& design) {
+  return QRect(twipsToPixels(design.left), twipsToPixels(design.top), twipsToPixels(design.width),
+               twipsToPixels(design.height));
 }

@@ -40,27 +40,27 @@ class Window : public FormFixture {
 TEST_F(Window, ShowsEveryControlOfTheInventoryWithItsTextAndState) {
   EXPECT_EQ(window->windowTitle(), "Pixquilt");
   EXPECT_EQ(window->size(), QSize(580, 450));
-  for (const ControlSpec& spec : controlInventory()) {
-    const QString name = QString::fromUtf8(spec.name);
-    if ((spec.flags & control_flags::Hidden) || spec.kind == ControlKind::Image) {
-      EXPECT_EQ(window->widgetFor(name), nullptr) << spec.name;
+  for (const ControlSpec& design : controlInventory()) {
+    const QString name = QString::fromUtf8(design.name);
+    if ((design.flags & control_flags::Hidden) || design.kind == ControlKind::Image) {
+      EXPECT_EQ(window->widgetFor(name), nullptr) << design.name;
       continue;
     }
     QWidget* w = window->widgetFor(name);
-    ASSERT_NE(w, nullptr) << spec.name;
-    EXPECT_TRUE(w->isVisible()) << spec.name;
-    const QString caption = QString::fromUtf8(spec.caption);
+    ASSERT_NE(w, nullptr) << design.name;
+    EXPECT_TRUE(w->isVisible()) << design.name;
+    const QString caption = QString::fromUtf8(design.caption);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-      EXPECT_EQ(button->text().remove(u'\n'), caption) << spec.name;
+      EXPECT_EQ(button->text().remove(u'\n'), caption) << design.name;
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
-      EXPECT_EQ(label->text(), caption) << spec.name;
+      EXPECT_EQ(label->text(), caption) << design.name;
     }
     if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-      EXPECT_EQ(frame->title(), caption) << spec.name;
+      EXPECT_EQ(frame->title(), caption) << design.name;
     }
-    if (*spec.tooltip) {
-      EXPECT_EQ(w->toolTip(), QString::fromUtf8(spec.tooltip)) << spec.name;
+    if (*design.tooltip) {
+      EXPECT_EQ(w->toolTip(), QString::fromUtf8(design.tooltip)) << design.name;
     }
   }
   EXPECT_EQ(widget<QLineEdit>("textSizeX")->text(), "640");
