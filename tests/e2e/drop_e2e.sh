@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# Drops real photos from another process onto the running program under Xvfb and checks the
+# pages it saves. A small Qt drag source stands in for the file manager; xdotool drives the mouse.
+#
+# Usage: drop_e2e.sh CASE PIXQUILT DRAG_SOURCE FOLDER
+#   full    40 photos from the corpus FOLDER on the default 2x2 grid: ten 640x480 JPEG pages
+#           beside the photos
+#   cancel  400 photos from the corpus FOLDER, CANCEL clicked once the first page is saved: the
+#           drop stops early
+#   time    every picture in FOLDER dropped at once (run by hand on a release build): prints how
+#           long the full pages took
+# Exits 77 (skipped) when the image corpus is not there.
+set -euo pipefail
+case_name=$1 pixquilt=$2 drag_source=$3 folder=$4
+
+case $case_name in
+  full | cancel)
+    photos_src=$folder/exif/orientation-examples
+    if ! compgen -G "$photos_src/*.jpg" >/dev/null; then
+      echo "skipped: image corpus not found at $folder (expected beside the repository as ../shared/corpus)"
+      exit 77
+    fi
+    sources=("$photos_src"/*.jpg)
+    photo_count=$([ "$case_name" = full ] && echo 40 || echo 400)
+    seconds_allowed=100  # ends before CTest's timeout, so the cleanup below always runs
+    ;;
+  time)
+    sources=()
+    for source in "$folder"/*; do
+      [[ ${source,,} =~ \.(jpe?g|png)$ ]] && sources+=("$source")
+    done
+    ((${#sources[@]} > 0)) || { echo "no pictures in $folder" >&2; exit 2; }
+    photo_count=${#sources[@]}
+    seconds_allowed=900
+    ;;
+  *) echo "unknown case: $case_name" >&2; exit 2 ;;
+esac
+for tool in Xvfb xdotool file; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see deps/debian-packages.txt)" >&2; exit 1; }
+done
+
+started=$SECONDS
+deadline=$((SECONDS + seconds_allowed))
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in pixquilt source xvfb; do
+    [ -s "$work/$log.log" ] && { echo "--- $log.log" >&2; tail -n 30 "$work/$log.log" >&2; }
+  done
+  exit 1
+}
+
+# Waits until a command succeeds, for at most the given seconds and never past the deadline.
+wait_for() {
+  local seconds=$1
+  shift
+  local until=$((SECONDS + seconds))
+  ((until > deadline)) && until=$deadline
+  while ! "$@"; do
+    ((SECONDS >= until)) && return 1
+    sleep 0.1
+  done
+}
+
+# Settings, the start folder and the runtime folder all in the scratch folder: defaults apply.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/photos"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The pictures, repeated under distinct names as many as the case drops; the pages are saved
+# beside them, so they are linked or copied into the scratch folder.
+photos=()
+for ((i = 0; i < photo_count; i++)); do
+  source=${sources[i % ${#sources[@]}]}
+  photo=$work/photos/$(printf '%03d' $((i + 1)))-$(basename "$source")
+  ln "$source" "$photo" 2>/dev/null || cp "$source" "$photo"
+  photos+=("$photo")
+done
+
+# A display of our own: Xvfb picks a free number and reports it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 15 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+# The suite runs offscreen; these programs need the real X server.
+export QT_QPA_PLATFORM=xcb
+
+"$pixquilt" >"$work/pixquilt.log" 2>&1 &
+pixquilt_pid=$!
+pids+=("$pixquilt_pid")
+"$drag_source" "${photos[@]}" >"$work/source.log" 2>&1 &
+pids+=($!)
+
+window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(window_of "$1")" ]; }
+wait_for 30 has_window '^Pixquilt$' || fail "the program's window did not appear"
+wait_for 15 has_window '^e2e drag source$' || fail "the drag source's window did not appear"
+main_window=$(window_of '^Pixquilt$')
+source_window=$(window_of '^e2e drag source$')
+
+# No window manager runs, so windows stay where they are put and have no frame.
+main_x=400 main_y=100
+xdotool windowmove "$main_window" $main_x $main_y
+xdotool windowmove "$source_window" 20 600
+window_at() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$X" = "$2" ] && [ "$Y" = "$3" ]
+}
+wait_for 5 window_at "$main_window" $main_x $main_y || fail "the program's window could not be placed"
+wait_for 5 window_at "$source_window" 20 600 || fail "the drag source's window could not be placed"
+sleep 0.5
+
+# Inside the image control: the 4:3 canvas centred in the drop area's frame.
+drop_x=$((main_x + 150)) drop_y=$((main_y + 110))
+source_x=100 source_y=660
+
+pages() { find "$work/photos" -maxdepth 1 -name 'Quiltra*.jpg' -printf '%f\n' | LC_ALL=C sort; }
+page_count() { pages | wc -l; }
+outcomes() { grep -c -E '^drag-(taken|refused)$' "$work/source.log" || true; }
+drag_ended() { (($(outcomes) > $1)); }
+program_alive() { kill -0 "$pixquilt_pid" 2>/dev/null || fail "the program ended during the drop"; }
+
+# Press on the source, move past the drag distance, then travel in several steps: XDND needs
+# motion over the target for its enter and position messages before the release.
+drag_once() {
+  local before steps=10 step
+  before=$(outcomes)
+  xdotool mousemove $source_x $source_y
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mousemove $((source_x + 6)) $((source_y - 6))
+  sleep 0.1
+  xdotool mousemove $((source_x + 20)) $((source_y - 20))
+  sleep 0.3
+  for ((step = 1; step <= steps; step++)); do
+    xdotool mousemove $((source_x + (drop_x - source_x) * step / steps)) \
+      $((source_y + (drop_y - source_y) * step / steps))
+    sleep 0.1
+  done
+  xdotool mousemove $((drop_x + 2)) $((drop_y + 2))
+  sleep 0.3
+  xdotool mousemove $drop_x $drop_y
+  sleep 0.3
+  xdotool mouseup 1
+  wait_for 5 drag_ended "$before" || true
+  tail -n1 "$work/source.log" | grep -qx 'drag-taken'
+}
+
+# XDND under a bare X server is timing-sensitive: a gesture that started no drag, or whose
+# drop got lost, is tried again, but never after pages appeared (that would drop twice).
+taken=false
+for attempt in 1 2 3; do
+  if drag_once; then taken=true; break; fi
+  (($(page_count) > 0)) && break
+  echo "drag attempt $attempt was not taken; trying again"
+  xdotool key Escape
+  sleep 1
+done
+$taken || fail "no drag reached the program after 3 attempts"
+dropped_at=$(date +%s.%N)
+# The program's processor time so far, in seconds: on a shared machine it tells more than the
+# wall clock does.
+cpu_seconds() { awk -v tick="$(getconf CLK_TCK)" '{ print ($14 + $15) / tick }' "/proc/$pixquilt_pid/stat"; }
+cpu_at_drop=$(cpu_seconds)
+
+expect_valid_pages() {
+  local page description expected=1
+  for page in $(pages); do
+    [ "$page" = "$(printf 'Quiltra%03d.jpg' $expected)" ] || fail "pages are not numbered 1..n: $(pages | tr '\n' ' ')"
+    description=$(file -b "$work/photos/$page")
+    [[ $description == "JPEG image data"*", 640x480, "* ]] || fail "$page is not a 640x480 JPEG: $description"
+    expected=$((expected + 1))
+  done
+  # The first page goes to the dropped files' folder too, not to the start folder.
+  [ -z "$(find "$HOME" -name 'Quiltra*')" ] || fail "pages were saved outside the photos' folder"
+}
+
+page_at_least() { program_alive; (($(page_count) >= $1)); }
+
+case $case_name in
+  full)
+    wait_for 90 page_at_least 10 || fail "only $(page_count) of 10 pages were saved"
+    elapsed=$(awk -v a="$dropped_at" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
+    sleep 1  # a stray eleventh page would show up now
+    program_alive
+    [ "$(page_count)" -eq 10 ] || fail "expected 10 pages, found $(page_count)"
+    expect_valid_pages
+    printf 'dropped %d photos: 10 pages saved in %.1f s\n' $photo_count "$elapsed"
+    ;;
+  time)
+    full_pages=$((photo_count / 4))
+    wait_for $seconds_allowed page_at_least $full_pages || fail "only $(page_count) of $full_pages pages were saved"
+    elapsed=$(awk -v a="$dropped_at" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
+    cpu=$(awk -v a="$cpu_at_drop" -v b="$(cpu_seconds)" 'BEGIN { print b - a }')
+    expect_valid_pages
+    printf 'dropped %d pictures: %d pages saved in %.1f s (program busy %.1f s of processor time)\n' \
+      $photo_count $full_pages "$elapsed" "$cpu"
+    ;;
+  cancel)
+    wait_for 90 page_at_least 1 || fail "no page was saved"
+    # CANCEL's place in the window: 4680,5640 twips, 1335x495, at 15 twips a pixel.
+    xdotool mousemove $((main_x + (4680 + 1335 / 2) / 15)) $((main_y + (5640 + 495 / 2) / 15))
+    xdotool click 1
+    clicked_pages=$(page_count)
+    # The drop stops at its next file; the page then in progress may be offered for saving.
+    last=-1 still=0
+    settled() {
+      program_alive
+      local dialog now
+      dialog=$(window_of '^画像の保存$')
+      if [ -n "$dialog" ]; then
+        xdotool windowfocus "$dialog"
+        xdotool key Escape  # No: keep the part page unsaved
+        still=0
+      fi
+      now=$(page_count)
+      if [ "$now" -eq "$last" ]; then still=$((still + 1)); else still=0 last=$now; fi
+      ((still >= 20))  # two seconds without a new page
+    }
+    wait_for 30 settled || fail "pages kept coming after CANCEL"
+    program_alive
+    final=$(page_count)
+    ((final < photo_count / 4)) || fail "CANCEL did not stop the drop: $final pages"
+    ((final <= clicked_pages + 1)) || fail "CANCEL was taken late: $clicked_pages pages at the click, $final at the end"
+    expect_valid_pages
+    echo "dropped $photo_count photos, CANCEL after page $clicked_pages: $final pages saved"
+    ;;
+esac
+grep -E 'ERROR: AddressSanitizer|runtime error:' "$work/pixquilt.log" && fail "sanitizer reports in the program's output"
+echo "e2e $case_name passed in $((SECONDS - started)) s"
