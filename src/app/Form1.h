@@ -123,6 +123,9 @@ class Form1 {
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
   bool busy() const { return busy_; }
   void btnCancel_Click();
+  // Pages go to the folder of the files placed (the window), or stay where textFolder points (a
+  // run from the command line that was given its output folder).
+  bool saveFolderFollowsDrop = true;
 
   // ---- Output (output/) ----
   QString MakeSaveName(const std::int16_t& page) const;

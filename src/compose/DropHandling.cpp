@@ -63,7 +63,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
         stopped = true;
         break;
       }
-      textFolder.setText(GetFolderPath(path));
+      if (saveFolderFollowsDrop) textFolder.setText(GetFolderPath(path));
     }
     pictures_.stop();
   }

@@ -1,5 +1,8 @@
+#include "app/ApplicationIdentity.h"
+#include "app/BatchMain.h"
+#include "app/BatchOptions.h"
 #include "app/Form1.h"
-#include "compose/PictureSource.h"
+#include "compose/PrefetchingPictureSource.h"
 #include "platform/SettingsStore.h"
 #include "qt/ApplicationSetup.h"
 #include "qt/MainWindow.h"
@@ -8,8 +11,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QThread>
 
-int main(int argc, char** argv) {
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The window: the files named on the command line are dropped onto it once it is up.
+int windowMain(int argc, char** argv) {
   QApplication app(argc, argv);
   setUpApplication(app);
 
@@ -17,13 +28,15 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Merges many image files into pages of thumbnails."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption({QStringLiteral("batch"),
+                    QStringLiteral("Compose the pages without a window; 'pixquilt --batch --help' lists its options.")});
   parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Pictures or folders to place, as if dropped."),
                                QStringLiteral("[FILE|FOLDER...]"));
   parser.process(app);
 
   QtUiServices ui;
   QtSettingsStore settings;
-  DirectPictureSource pictures;
+  PrefetchingPictureSource pictures(QThread::idealThreadCount());
   Form1 form(ui, settings, pictures);
   form.Form_Load();
   MainWindow window(form);
@@ -31,4 +44,26 @@ int main(int argc, char** argv) {
   window.show();
   dropFilesAfterStartUp(window, parser.positionalArguments());
   return app.exec();
+}
+
+// Decoded pictures are large and short-lived. glibc raises its mmap threshold after the first
+// large free, and from then on keeps such buffers in its heaps, where they stay resident long
+// after use; a fixed threshold hands every one back to the system when it is freed.
+void returnLargeBuffersToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  returnLargeBuffersToTheSystem();
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!asksForBatch(arguments)) return windowMain(argc, argv);
+  // No widgets and no display: the run works the same on a server or in a script.
+  QCoreApplication app(argc, argv);
+  setApplicationIdentity();
+  return batchMain(QCoreApplication::arguments());
 }

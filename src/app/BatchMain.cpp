@@ -1,0 +1,48 @@
+#include "app/BatchMain.h"
+
+#include "app/BatchOptions.h"
+#include "app/BatchRun.h"
+#include "app/ProgressBar.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QThread>
+
+#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+void print(std::FILE* out, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), out);
+  if (!text.endsWith(u'\n')) std::fputc('\n', out);
+}
+
+}  // namespace
+
+int batchMain(const QStringList& arguments) {
+  const BatchCommand command = parseBatchCommand(arguments, QThread::idealThreadCount(), QDir::currentPath());
+  switch (command.kind) {
+    case BatchCommand::Kind::Help:
+    case BatchCommand::Kind::Version:
+      print(stdout, command.text);
+      return batch_exit::kOk;
+    case BatchCommand::Kind::UsageError:
+      print(stderr, QStringLiteral("pixquilt: %1\nTry 'pixquilt --batch --help'.").arg(command.text));
+      return batch_exit::kUsage;
+    case BatchCommand::Kind::Run:
+      break;
+  }
+
+  std::optional<ProgressBar> bar;
+  if (!command.options.quiet && isatty(fileno(stderr))) bar.emplace(stderr);
+  QtSettingsStore stored;
+  const BatchOutcome outcome = runBatch(command.options, stored, [&bar](qsizetype done, qsizetype total) {
+    if (bar) bar->show(done, total);
+  });
+  if (bar) bar->finish();
+  for (const QString& problem : outcome.problems) print(stderr, QStringLiteral("pixquilt: ") + problem);
+  return outcome.exitStatus;
+}

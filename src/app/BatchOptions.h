@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a run from the command line asks for. Every value that is not given keeps the user's
+// stored setting for this run; nothing given here is ever stored.
+struct BatchOptions {
+  std::optional<QSize> pageSize;
+  std::optional<QSize> cellSize;
+  std::optional<QSize> grid;  // columns x rows
+  std::optional<bool> bmp;
+  std::optional<int> quality;
+  std::optional<QString> baseName;
+  std::optional<int> digits;
+  std::optional<int> firstPage;
+  QString outFolder;  // absolute; the current folder unless given
+  bool overwrite = false;
+  bool quiet = false;
+  int threads = 1;
+  QStringList inputs;  // absolute paths of the files and folders, in the order given
+};
+
+// The command line read: a run, a request for help or the version (text to print), or a usage
+// error (text says what is wrong).
+struct BatchCommand {
+  enum class Kind { Run, Help, Version, UsageError };
+  Kind kind = Kind::Run;
+  BatchOptions options;
+  QString text;
+};
+
+// Whether the arguments (program name first) ask for a run without a window. Looked at before
+// any application object exists, since a run without a window must not need a display.
+bool asksForBatch(const QStringList& arguments);
+
+// Reads the arguments (program name first). relativeTo is the folder relative paths start from.
+BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads, const QString& relativeTo);
+
+// The exit statuses of a run.
+namespace batch_exit {
+constexpr int kOk = 0;
+constexpr int kUnreadableFiles = 1;  // pages written, some files passed over
+constexpr int kStopped = 2;          // a page could not be written; the run stopped there
+constexpr int kUsage = 64;
+}  // namespace batch_exit

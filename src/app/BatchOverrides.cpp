@@ -1,0 +1,65 @@
+#include "app/BatchOverrides.h"
+
+#include "app/BatchOptions.h"
+#include "app/Form1.h"
+#include "output/FilePathCommands.h"
+#include "platform/NumberText.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int kTotalPixelMode = 0;
+constexpr int kThumbnailMode = 1;
+
+void writeNumber(TextBox& field, int value) { field.setText(number_text::formatDecimal(value)); }
+
+QSize fieldPair(const TextBox& width, const TextBox& height) {
+  return QSize(number_text::readInt32(width.text()).value_or(0), number_text::readInt32(height.text()).value_or(0));
+}
+
+QString describe(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+}  // namespace
+
+QString applyBatchOptions(Form1& form, const BatchOptions& options) {
+  // A given page size means the cells follow it, a given cell size the page: the two modes.
+  if (options.pageSize) form.CmbSettei.setListIndex(kTotalPixelMode);
+  if (options.cellSize) form.CmbSettei.setListIndex(kThumbnailMode);
+  if (options.grid) {
+    writeNumber(form.textTATE, options.grid->width());
+    writeNumber(form.textYOKO, options.grid->height());
+  }
+  if (options.pageSize) {
+    writeNumber(form.textSizeX, options.pageSize->width());
+    writeNumber(form.textSizeY, options.pageSize->height());
+  }
+  if (options.cellSize) {
+    writeNumber(form.textThWidth, options.cellSize->width());
+    writeNumber(form.textThHeight, options.cellSize->height());
+  }
+
+  // A value the linked fields could not take (a page past 32767 pixels) leaves them unequal.
+  const QSize page = fieldPair(form.textSizeX, form.textSizeY);
+  const QSize cell = fieldPair(form.textThWidth, form.textThHeight);
+  const QSize grid = fieldPair(form.textTATE, form.textYOKO);
+  const bool pageFollowsCells = form.CmbSettei.listIndex() != kTotalPixelMode;
+  const bool taken = (!options.pageSize || page == *options.pageSize) && (!options.cellSize || cell == *options.cellSize) &&
+                     (!options.grid || grid == *options.grid) &&
+                     (!pageFollowsCells || page == QSize(cell.width() * grid.width(), cell.height() * grid.height())) &&
+                     !cell.isEmpty();
+  if (!taken)
+    return QStringLiteral("the page cannot be laid out as asked: a %1 page of %2 cells of %3 pixels")
+        .arg(describe(page), describe(grid), describe(cell));
+
+  if (options.bmp) form.optSaveMode.select(*options.bmp ? 1 : 0);
+  if (options.quality) form.Slider1.setValue(*options.quality);
+  if (options.baseName) form.textFileName.setText(*options.baseName);
+  if (options.digits) writeNumber(form.textKetasu, *options.digits);
+  if (options.firstPage) writeNumber(form.textPage, *options.firstPage);
+  form.chkAutoSave.setValue(1);
+  form.chkOverWrite.setValue(options.overwrite ? 1 : 0);
+  form.textFolder.setText(AddBackslash(QDir::toNativeSeparators(options.outFolder)));
+  form.saveFolderFollowsDrop = false;
+  return {};
+}

@@ -1,0 +1,15 @@
+#include "app/BatchPictureSource.h"
+
+void BatchPictureSource::expect(const QStringList& paths, QSize fitInto) {
+  done_ = 0;
+  total_ = paths.size();
+  if (progress_) progress_(done_, total_);
+  source_.expect(paths, fitInto);
+}
+
+LoadResult BatchPictureSource::load(const QString& path, QSize fitInto) {
+  LoadResult result = source_.load(path, fitInto);
+  if (!result.ok()) unreadable_.push_back({path, result.error});
+  if (progress_) progress_(++done_, total_);
+  return result;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "compose/PictureSource.h"
+
+#include <QList>
+
+#include <functional>
+
+// Hands the run's loads through to the real source, and keeps what the run reports: the files
+// that could not be read, with the reason, and how far the files have got.
+class BatchPictureSource : public PictureSource {
+ public:
+  struct Unreadable {
+    QString path, reason;
+  };
+  using Progress = std::function<void(qsizetype done, qsizetype total)>;
+
+  BatchPictureSource(PictureSource& source, Progress progress) : source_(source), progress_(std::move(progress)) {}
+
+  void expect(const QStringList& paths, QSize fitInto) override;
+  LoadResult load(const QString& path, QSize fitInto) override;
+  void stop() override { source_.stop(); }
+
+  const QList<Unreadable>& unreadable() const { return unreadable_; }
+
+ private:
+  PictureSource& source_;
+  Progress progress_;
+  QList<Unreadable> unreadable_;
+  qsizetype done_ = 0, total_ = 0;
+};

@@ -1,0 +1,57 @@
+#include "app/BatchRun.h"
+
+#include "app/BatchOptions.h"
+#include "app/BatchOverrides.h"
+#include "app/BatchUiServices.h"
+#include "app/Form1.h"
+#include "app/SessionSettingsStore.h"
+#include "compose/PrefetchingPictureSource.h"
+
+#include <memory>
+
+namespace {
+
+// One thread decodes on the placing thread itself, so the run uses the one core it was given.
+std::unique_ptr<PictureSource> pictureSourceFor(int threads) {
+  if (threads <= 1) return std::make_unique<DirectPictureSource>();
+  return std::make_unique<PrefetchingPictureSource>(threads);
+}
+
+}  // namespace
+
+BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings,
+                      const BatchPictureSource::Progress& progress) {
+  SessionSettingsStore settings(storedSettings);
+  const std::unique_ptr<PictureSource> decoder = pictureSourceFor(options.threads);
+  BatchPictureSource pictures(*decoder, progress);
+  Form1* running = nullptr;
+  BatchUiServices ui([&running] {
+    if (running) running->btnCancel_Click();
+  });
+  Form1 form(ui, settings, pictures);
+  running = &form;
+
+  form.Form_Load();
+  if (const QString problem = applyBatchOptions(form, options); !problem.isEmpty())
+    return {batch_exit::kUsage, {problem}};
+  form.Image2_OLEDragDrop(options.inputs, true);
+  // The partly filled last page is a page like the others here: no one would say No to it.
+  if (ui.errors().isEmpty() && form.CellCount != 0) {
+    if (form.optSaveMode[0].value())
+      form.btnJPG_Click();
+    else
+      form.btnBMP_Click();
+  }
+
+  BatchOutcome outcome;
+  for (const BatchPictureSource::Unreadable& file : pictures.unreadable())
+    outcome.problems << QStringLiteral("could not read %1: %2").arg(file.path, file.reason);
+  if (!pictures.unreadable().isEmpty())
+    outcome.problems << QStringLiteral("%1 file(s) could not be read and were passed over").arg(pictures.unreadable().size());
+  outcome.problems << ui.errors();
+  if (!ui.errors().isEmpty())
+    outcome.exitStatus = batch_exit::kStopped;
+  else if (!pictures.unreadable().isEmpty())
+    outcome.exitStatus = batch_exit::kUnreadableFiles;
+  return outcome;
+}

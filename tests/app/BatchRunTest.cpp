@@ -1,0 +1,250 @@
+#include "app/BatchOptions.h"
+#include "app/BatchRun.h"
+#include "platform/SettingsStore.h"
+#include "support/QtPrinters.h"
+#include "support/TestImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Runs from the command line, headless: real pictures and pages in a temporary folder, the
+// user's stored settings in memory so a test sees whether anything was stored.
+
+namespace {
+
+const QString kApp = QStringLiteral("Pixquilt");
+const QString kSection = QStringLiteral("Settings");
+
+class Batch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp.isValid());
+    root.mkpath(QStringLiteral("in"));
+    root.mkpath(QStringLiteral("out"));
+    options.pageSize = QSize(64, 48);
+    options.grid = QSize(2, 2);
+    options.outFolder = root.filePath(QStringLiteral("out"));
+    options.threads = 2;
+  }
+
+  // n pictures of distinct colours, in/p1.png ... in/pn.png.
+  QStringList pictures(int n) {
+    QStringList paths;
+    for (int i = 1; i <= n; ++i) {
+      QImage image(40, 30, QImage::Format_RGB32);
+      image.fill(qRgb(40 * i % 256, 200, 255 - 40 * i % 256));
+      paths << root.filePath(QStringLiteral("in/p%1.png").arg(i));
+      EXPECT_TRUE(image.save(paths.last()));
+    }
+    return paths;
+  }
+  QString brokenFile(const QString& name) {
+    QFile file(root.filePath(QStringLiteral("in/") + name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    return file.fileName();
+  }
+  QStringList pagesIn(const QString& folder) const {
+    return QDir(root.filePath(folder)).entryList(QDir::Files, QDir::Name);
+  }
+  BatchOutcome run() {
+    const int writesBefore = stored.writeCount();
+    BatchOutcome outcome = runBatch(options, stored, [this](qsizetype done, qsizetype total) {
+      loads = done;
+      files = total;
+    });
+    EXPECT_EQ(stored.writeCount(), writesBefore) << "a run must never store settings";
+    return outcome;
+  }
+
+  QTemporaryDir temp;
+  QDir root{temp.path()};
+  MemorySettingsStore stored;
+  BatchOptions options;
+  qsizetype loads = 0, files = 0;
+};
+
+struct PageCase {
+  const char* name;
+  int pictures;
+  QStringList pages;
+};
+
+class BatchPages : public Batch, public ::testing::WithParamInterface<PageCase> {};
+
+}  // namespace
+
+TEST_P(BatchPages, EveryPageIsSavedTheLastPartlyFilledOneToo) {
+  options.inputs = pictures(GetParam().pictures);
+  const BatchOutcome outcome = run();
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kOk);
+  EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.join(u'\n').toStdString();
+  EXPECT_EQ(pagesIn(QStringLiteral("out")), GetParam().pages);
+  EXPECT_EQ(pagesIn(QStringLiteral("in")).size(), GetParam().pictures);  // nothing beside the pictures
+  EXPECT_EQ(loads, GetParam().pictures);
+  EXPECT_EQ(files, GetParam().pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, BatchPages,
+    ::testing::Values(PageCase{"SixFilesTwoPages", 6, {"Quiltra001.jpg", "Quiltra002.jpg"}},
+                      PageCase{"ThreeFilesOnePartPage", 3, {"Quiltra001.jpg"}},
+                      PageCase{"FourFilesOneFullPage", 4, {"Quiltra001.jpg"}}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Batch, TheLastPageKeepsItsEmptyCellsBlack) {
+  options.inputs = pictures(5);
+  options.threads = 1;
+  ASSERT_EQ(run().exitStatus, batch_exit::kOk);
+  const QImage last(root.filePath(QStringLiteral("out/Quiltra002.jpg")));
+  ASSERT_EQ(last.size(), QSize(64, 48));
+  EXPECT_GT(qGreen(last.pixel(16, 12)), 150);  // cell 0 holds the fifth picture
+  EXPECT_LT(qGreen(last.pixel(48, 36)), 20);   // cell 3 is empty
+}
+
+TEST_F(Batch, OptionsNameTheFilesAndOverrideTheStoredSettings) {
+  stored.write(kApp, kSection, QStringLiteral("FileName"), QStringLiteral("stored"));
+  stored.write(kApp, kSection, QStringLiteral("Ketasu"), QStringLiteral("4"));
+  stored.write(kApp, kSection, QStringLiteral("SaveMode"), QStringLiteral("0"));
+  options.inputs = pictures(5);
+  options.bmp = true;
+  options.firstPage = 7;
+  options.pageSize.reset();
+  options.cellSize = QSize(30, 20);
+  options.grid = QSize(3, 1);
+  ASSERT_EQ(run().exitStatus, batch_exit::kOk);
+  EXPECT_EQ(pagesIn(QStringLiteral("out")), QStringList({"stored0007.bmp", "stored0008.bmp"}));
+  EXPECT_EQ(QImage(root.filePath(QStringLiteral("out/stored0007.bmp"))).size(), QSize(90, 20));
+
+  options.baseName = QStringLiteral("sheet");
+  options.digits = 2;
+  options.bmp = false;
+  ASSERT_EQ(run().exitStatus, batch_exit::kOk);
+  EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("out/sheet07.jpg"))));
+  EXPECT_EQ(stored.read(kApp, kSection, QStringLiteral("FileName"), {}), "stored");
+}
+
+TEST_F(Batch, UnreadableFilesAreListedAndThePagesStillWritten) {
+  options.inputs = pictures(4);
+  options.inputs.insert(1, brokenFile(QStringLiteral("broken.jpg")));
+  options.inputs << root.filePath(QStringLiteral("in/missing.png"));
+  const BatchOutcome outcome = run();
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kUnreadableFiles);
+  EXPECT_EQ(pagesIn(QStringLiteral("out")), QStringList{"Quiltra001.jpg"});
+  ASSERT_EQ(outcome.problems.size(), 3);
+  EXPECT_TRUE(outcome.problems[0].contains(root.filePath(QStringLiteral("in/broken.jpg"))));
+  EXPECT_TRUE(outcome.problems[1].contains(root.filePath(QStringLiteral("in/missing.png"))));
+  EXPECT_TRUE(outcome.problems[2].startsWith(u"2 file"));
+}
+
+TEST_F(Batch, APageThatCannotBeWrittenStopsTheRunAtOnce) {
+  options.outFolder = root.filePath(QStringLiteral("no/such/folder"));
+  options.inputs = pictures(20);
+  const BatchOutcome outcome = run();
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kStopped);
+  EXPECT_EQ(loads, 4);  // the first page's files, nothing after
+  ASSERT_EQ(outcome.problems.size(), 1);
+  EXPECT_TRUE(outcome.problems[0].contains(QStringLiteral("no/such/folder/Quiltra001.jpg")));
+}
+
+TEST_F(Batch, AnExistingPageIsLeftAloneAndStopsTheRunUnlessOverwriteIsGiven) {
+  QFile existing(root.filePath(QStringLiteral("out/Quiltra002.jpg")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("keep");
+  existing.close();
+  options.inputs = pictures(16);
+  const BatchOutcome refused = run();
+  EXPECT_EQ(refused.exitStatus, batch_exit::kStopped);
+  EXPECT_EQ(pagesIn(QStringLiteral("out")), QStringList({"Quiltra001.jpg", "Quiltra002.jpg"}));
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_EQ(existing.readAll(), "keep");
+  existing.close();
+  ASSERT_EQ(refused.problems.size(), 1);
+  EXPECT_TRUE(refused.problems[0].contains(QStringLiteral("--overwrite")));
+  EXPECT_LE(loads, 9);  // one file at most past the refused page
+
+  options.overwrite = true;
+  EXPECT_EQ(run().exitStatus, batch_exit::kOk);
+  EXPECT_EQ(pagesIn(QStringLiteral("out")).size(), 4);
+  EXPECT_EQ(QImage(existing.fileName()).size(), QSize(64, 48));
+}
+
+TEST_F(Batch, ALayoutTheFieldsCannotHoldIsAUsageError) {
+  options.pageSize.reset();
+  options.cellSize = QSize(20000, 10);
+  options.inputs = pictures(1);
+  const BatchOutcome outcome = run();
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kUsage);
+  EXPECT_TRUE(pagesIn(QStringLiteral("out")).isEmpty());
+}
+
+// ---- The command line ----
+
+TEST(BatchCommandLine, OnlyAnExplicitBatchOptionRunsWithoutAWindow) {
+  EXPECT_TRUE(asksForBatch({"pixquilt", "a.jpg", "--batch"}));
+  EXPECT_FALSE(asksForBatch({"pixquilt", "a.jpg"}));
+  EXPECT_FALSE(asksForBatch({"pixquilt", "--", "--batch"}));  // a file of that name
+  EXPECT_FALSE(asksForBatch({"--batch"}));                     // the program's own name
+}
+
+TEST(BatchCommandLine, ReadsEveryOptionWithPathsFromTheCurrentFolder) {
+  const BatchCommand command = parseBatchCommand(
+      {"pixquilt", "--batch", "--size", "3000x2400", "--grid", "10x8", "--format", "BMP", "--quality", "75",
+       "--out", "pages", "--name", "sheet", "--digits", "2", "--first-page", "5", "--overwrite", "--threads", "3",
+       "--quiet", "a.jpg", "/abs/folder"},
+      2, QStringLiteral("/work/here"));
+  ASSERT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
+  const BatchOptions& o = command.options;
+  EXPECT_EQ(o.pageSize, QSize(3000, 2400));
+  EXPECT_EQ(o.grid, QSize(10, 8));
+  EXPECT_FALSE(o.cellSize);
+  EXPECT_EQ(o.bmp, true);
+  EXPECT_EQ(o.quality, 75);
+  EXPECT_EQ(o.outFolder, "/work/here/pages");
+  EXPECT_EQ(o.baseName, QStringLiteral("sheet"));
+  EXPECT_EQ(o.digits, 2);
+  EXPECT_EQ(o.firstPage, 5);
+  EXPECT_TRUE(o.overwrite);
+  EXPECT_EQ(o.threads, 3);
+  EXPECT_TRUE(o.quiet);
+  EXPECT_EQ(o.inputs, QStringList({"/work/here/a.jpg", "/abs/folder"}));
+
+  const BatchCommand defaults = parseBatchCommand({"pixquilt", "--batch", "a.jpg"}, 2, QStringLiteral("/work/here"));
+  EXPECT_EQ(defaults.options.outFolder, "/work/here");
+  EXPECT_EQ(defaults.options.threads, 2);
+  EXPECT_FALSE(defaults.options.overwrite);
+  EXPECT_FALSE(defaults.options.quality);
+}
+
+TEST(BatchCommandLine, HelpAndVersionAreAnswered) {
+  EXPECT_EQ(parseBatchCommand({"pixquilt", "--batch", "--help"}, 1, "/").kind, BatchCommand::Kind::Help);
+  EXPECT_TRUE(parseBatchCommand({"pixquilt", "--batch", "--help"}, 1, "/").text.contains(u"--first-page"));
+  EXPECT_EQ(parseBatchCommand({"pixquilt", "--batch", "--version"}, 1, "/").kind, BatchCommand::Kind::Version);
+}
+
+class BatchUsage : public ::testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(BatchUsage, IsRefusedWithAReason) {
+  QStringList arguments{"pixquilt", "--batch"};
+  for (const char* argument : GetParam()) arguments << QString::fromLatin1(argument);
+  const BatchCommand command = parseBatchCommand(arguments, 1, QStringLiteral("/"));
+  EXPECT_EQ(command.kind, BatchCommand::Kind::UsageError);
+  EXPECT_FALSE(command.text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, BatchUsage,
+                         ::testing::Values(std::vector<const char*>{},
+                                           std::vector<const char*>{"--size", "640x480", "--cell", "320x240", "a.jpg"},
+                                           std::vector<const char*>{"--size", "640by480", "a.jpg"},
+                                           std::vector<const char*>{"--grid", "0x2", "a.jpg"},
+                                           std::vector<const char*>{"--size", "40000x480", "a.jpg"},
+                                           std::vector<const char*>{"--quality", "101", "a.jpg"},
+                                           std::vector<const char*>{"--digits", "6", "a.jpg"},
+                                           std::vector<const char*>{"--format", "png", "a.jpg"},
+                                           std::vector<const char*>{"--threads", "0", "a.jpg"},
+                                           std::vector<const char*>{"--name", "", "a.jpg"},
+                                           std::vector<const char*>{"--colour", "a.jpg"}));
