@@ -30,7 +30,10 @@ void PictureBox::repaintFromPicture() {
   if (!pixels.isNull() && pixels.size() == pixelSize && pixels.format() == QImage::Format_RGB32) {
     image_ = pixels;  // opaque and already the right size: share, don't copy
   } else {
-    image_ = QImage(pixelSize, QImage::Format_RGB32);
+    // Refill in place when the size stays: a page turn must not hold two canvases at once.
+    if (image_.size() != pixelSize || image_.format() != QImage::Format_RGB32)
+      image_ = QImage();  // free the old pixels before the new ones are allocated
+    if (image_.isNull()) image_ = QImage(pixelSize, QImage::Format_RGB32);
     image_.fill(background_);
     if (!pixels.isNull() && !image_.isNull()) {
       QPainter painter(&image_);
