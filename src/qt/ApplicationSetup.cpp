@@ -1,5 +1,7 @@
 #include "qt/ApplicationSetup.h"
 
+#include "app/ApplicationIdentity.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -15,12 +17,7 @@ const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
 }  // namespace
 
 void setUpApplication(QApplication& app) {
-  QApplication::setApplicationName(QStringLiteral("Pixquilt"));
-  QApplication::setOrganizationName(QStringLiteral("Pixquilt"));
-  QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                          .arg(PIXQUILT_VERSION_MAJOR)
-                                          .arg(PIXQUILT_VERSION_MINOR)
-                                          .arg(PIXQUILT_VERSION_PATCH));
+  setApplicationIdentity();
   QGuiApplication::setDesktopFileName(QStringLiteral(PIXQUILT_APP_ID));
 
   QFont::insertSubstitutions(kDesignFont, {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")});
