@@ -10,6 +10,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include <jpeglib.h>
 
@@ -117,6 +118,18 @@ class Decompressor {
   Header header;
 };
 
+// A progressive JPEG keeps every coefficient of the whole picture while it decodes, whatever the
+// output scale: about 100 MB for a 24 MP photo. Two of them decoding side by side on the workers
+// would double the program's peak memory, so large ones take turns; baseline files, which stream
+// a few rows at a time, never wait.
+constexpr qint64 kLargeProgressivePixels = 8'000'000;
+std::mutex largeProgressiveDecode;
+
+std::unique_lock<std::mutex> turnForLargeProgressive(const jpeg_decompress_struct& info) {
+  if (!info.progressive_mode || qint64(info.image_width) * info.image_height < kLargeProgressivePixels) return {};
+  return std::unique_lock<std::mutex>(largeProgressiveDecode);
+}
+
 bool exceedsAllocationLimit(QSize size) {
   const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
   return limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes;
@@ -166,7 +179,10 @@ LoadResult decode(const QByteArray& bytes, QSize fitInto) {
 
   QImage image(reduced, QImage::Format_RGB32);
   if (image.isNull()) return failure(QStringLiteral("Not enough memory to decode the image"));
-  if (!decodeRows(&jpeg.info, &jpeg.errors, &image)) return failure(jpeg.reason());
+  {
+    const auto waitedTurn = turnForLargeProgressive(jpeg.info);
+    if (!decodeRows(&jpeg.info, &jpeg.errors, &image)) return failure(jpeg.reason());
+  }
 
   if (jpeg.header.icc) {
     image.setColorSpace(QColorSpace::fromIccProfile(
