@@ -47,25 +47,26 @@ export DISPLAY=:$(cat "$work/display")
 mapfile -t files < <(find -L "$corpus" -maxdepth 1 -type f \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' \) | sort)
 pages=$(( (${#files[@]} + 3) / 4 ))
 
-now() { date +%s.%N; }
-
 # One drop: prints wall seconds and peak resident MB.
 gui_run() {
   local run=$work/gui-$1
   mkdir -p "$run/home/Pictures" "$run/config" "$run/files"
   ln -s "${files[@]}" "$run/files/"
-  local start pid done_at peak
-  start=$(now)
+  local start started pid done_at peak
+  start=$EPOCHREALTIME started=$SECONDS
   HOME=$run/home XDG_CONFIG_HOME=$run/config "$exe" "$run"/files/* >"$run/log" 2>&1 &
   pid=$!
-  while [ "$(find "$run/files" "$run/home/Pictures" -name 'Quiltra*.jpg' | wc -l)" -lt "$pages" ]; do
+  # Counted with a glob, not find | wc: a poll that starts processes would take processor time
+  # from the window being timed.
+  local saved=()
+  while shopt -s nullglob; saved=("$run"/files/Quiltra*.jpg "$run"/home/Pictures/Quiltra*.jpg); ((${#saved[@]} < pages)); do
     kill -0 "$pid" 2>/dev/null || { echo "the window ended before the last page" >&2; cat "$run/log" >&2; exit 1; }
-    if [ "$(echo "$(now) - $start > 600" | bc)" = 1 ]; then
+    if ((SECONDS - started > 600)); then
       kill "$pid"; echo "no last page after 600 s (a question open?)" >&2; exit 1
     fi
     sleep 0.01
   done
-  done_at=$(now)
+  done_at=$EPOCHREALTIME
   peak=$(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true

@@ -6,7 +6,15 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-void QtUiServices::doEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+// A drop places dozens of files a second; letting events run at most every 40 ms keeps clicks,
+// the progress and the picture at 25 frames a second without the repaints taking the decoders'
+// processor time. A click waits at most that long for the next event point.
+void QtUiServices::doEvents() {
+  constexpr qint64 kFrameMs = 40;
+  if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kFrameMs) return;
+  QApplication::processEvents(QEventLoop::AllEvents);
+  sinceEvents_.start();
+}
 
 bool QtUiServices::askYesNo(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_);

@@ -2,6 +2,8 @@
 
 #include "platform/UiServices.h"
 
+#include <QElapsedTimer>
+
 class QWidget;
 
 // The window system's answers: Qt message boxes (Japanese buttons through Qt's translation),
@@ -18,4 +20,5 @@ class QtUiServices : public UiServices {
 
  private:
   QWidget* owner_ = nullptr;
+  QElapsedTimer sinceEvents_;
 };
