@@ -5,21 +5,19 @@
 //
 // Without a photo, a 4000 × 3000 JPEG of photo-like texture is made in a temporary folder.
 
+#include "MedianTime.h"
 #include "app/Form1.h"
 #include "compose/PictureSource.h"
 #include "platform/Resample.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiServices.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -52,7 +50,7 @@ QImage photoLike(QSize size) {
   return image;
 }
 
-double medianMilliseconds(PictureSource& pictures, const QString& path, int repeats) {
+double medianPlacementMilliseconds(PictureSource& pictures, const QString& path, int repeats) {
   SilentUi ui;
   MemorySettingsStore settings;
   Form1 form(ui, settings, pictures);
@@ -63,34 +61,21 @@ double medianMilliseconds(PictureSource& pictures, const QString& path, int repe
   form.textYOKO.setText(QStringLiteral("2"));
   form.btnSet_Click();
 
-  std::vector<double> times;
-  for (int i = 0; i < repeats; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    const std::int16_t cell = std::int16_t(i % 4);
-    if (form.PutImageInCell(path, cell) != 0) {
-      std::fprintf(stderr, "cannot place %s: %s\n", qPrintable(path), qPrintable(form.lastLoadError()));
-      return -1;
-    }
-    times.push_back(double(timer.nsecsElapsed()) / 1e6);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  const auto median = ::medianMilliseconds(repeats, [&](int i) {
+    return form.PutImageInCell(path, std::int16_t(i % 4)) == 0;
+  });
+  if (!median) std::fprintf(stderr, "cannot place %s: %s\n", qPrintable(path), qPrintable(form.lastLoadError()));
+  return median.value_or(-1);
 }
 
 // The area averaging alone, from a full-size and from an eighth-size decode into the cell.
 double medianStretchMilliseconds(QSize from, int repeats) {
   const QImage source = photoLike(from);
   QImage cell(320, 240, QImage::Format_RGB32);
-  std::vector<double> times;
-  for (int i = 0; i < repeats; ++i) {
-    QElapsedTimer timer;
-    timer.start();
+  return *::medianMilliseconds(repeats, [&](int) {
     stretchAreaAverage(cell, QRect(0, 0, 320, 240), source);
-    times.push_back(double(timer.nsecsElapsed()) / 1e6);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+    return true;
+  });
 }
 
 }  // namespace
@@ -110,8 +95,8 @@ int main(int argc, char** argv) {
 
   DirectPictureSource reduced;
   FullSizePictureSource full;
-  const double withScaling = medianMilliseconds(reduced, path, repeats);
-  const double withoutScaling = medianMilliseconds(full, path, repeats);
+  const double withScaling = medianPlacementMilliseconds(reduced, path, repeats);
+  const double withoutScaling = medianPlacementMilliseconds(full, path, repeats);
   if (withScaling < 0 || withoutScaling < 0) return 1;
   std::printf("%s into a 320 x 240 cell, median of %d:\n", qPrintable(path), repeats);
   std::printf("  scaled decoding   %8.1f ms\n", withScaling);

@@ -4,20 +4,17 @@
 //
 //   pixquilt_write_bench [runs]
 
+#include "MedianTime.h"
 #include "platform/ImageWriter.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -44,18 +41,6 @@ bool qtWriterJpeg(const QImage& image, const QString& path) {
   return writer.write(image) && file.commit();
 }
 
-double medianMilliseconds(int runs, const std::function<bool()>& write) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    if (!write()) return -1;
-    times.push_back(double(timer.nsecsElapsed()) / 1e6);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,10 +60,14 @@ int main(int argc, char** argv) {
               "bmp24");
   for (const Workload& w : {Workload{"640x480", {640, 480}, 2, 2}, Workload{"3000x2400", {3000, 2400}, 10, 8}}) {
     const QImage page = samplePage(w.page, w.columns, w.rows);
-    const double turbo = medianMilliseconds(runs, [&] { return writeJpeg(page, jpg, 90).ok(); });
-    const double qt = medianMilliseconds(runs, [&] { return qtWriterJpeg(page, jpg); });
-    const double bitmap = medianMilliseconds(runs, [&] { return writeBmp(page, bmp).ok(); });
-    std::printf("%-10s %14.2f %15.2f %10.2f\n", w.name, turbo, qt, bitmap);
+    const auto turbo = medianMilliseconds(runs, [&](int) { return writeJpeg(page, jpg, 90).ok(); });
+    const auto qt = medianMilliseconds(runs, [&](int) { return qtWriterJpeg(page, jpg); });
+    const auto bitmap = medianMilliseconds(runs, [&](int) { return writeBmp(page, bmp).ok(); });
+    if (!turbo || !qt || !bitmap) {
+      std::fprintf(stderr, "cannot write a %s page into %s\n", w.name, qUtf8Printable(temp.path()));
+      return 1;
+    }
+    std::printf("%-10s %14.2f %15.2f %10.2f\n", w.name, *turbo, *qt, *bitmap);
   }
   return 0;
 }
