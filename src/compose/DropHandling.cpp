@@ -14,9 +14,10 @@ const QString kSaveTitle = QStringLiteral("画像の保存");
 
 QString progress(int done, int total) { return QStringLiteral("%1 / %2").arg(done).arg(total); }
 
-// One line for every file the drop could not read: the first by name, the rest counted.
-QString unreadableNote(const QStringList& unreadable) {
+// One line for every file the drop could not read: the first by name and reason, the rest counted.
+QString unreadableNote(const QStringList& unreadable, const QString& firstReason) {
   QString note = QStringLiteral("！！読み込めないﾌｧｲﾙがありました: ") + QFileInfo(unreadable.first()).fileName();
+  if (!firstReason.isEmpty()) note += QStringLiteral(" (%1)").arg(firstReason);
   if (unreadable.size() > 1) note += QStringLiteral(" ほか %1 件").arg(unreadable.size() - 1);
   return note;
 }
@@ -37,6 +38,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   int total = 0, done = 0;
   bool stopped = false;
   QStringList unreadable;
+  QString firstReason;
   if (offersFileList) {
     const QStringList paths = expandDroppedPaths(dropped);
     total = int(paths.size());
@@ -47,6 +49,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     for (const QString& path : paths) {
       if (stopped || unloaded_) break;
       if (PutImageInCell(path, CellCount) != 0) {
+        if (unreadable.isEmpty()) firstReason = lastLoadError();
         unreadable << path;
         continue;
       }
@@ -74,7 +77,8 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     CellCount = 0;
   if (!unreadable.isEmpty()) {
     const QString shown = StatusBar1.panelText(1);
-    StatusBar1.setPanelText(1, CancelRequested ? shown + u' ' + unreadableNote(unreadable) : unreadableNote(unreadable));
+    const QString note = unreadableNote(unreadable, firstReason);
+    StatusBar1.setPanelText(1, CancelRequested ? shown + u' ' + note : note);
   }
   SetBusy(false);
   btnJPG.setEnabled(true);

@@ -177,7 +177,8 @@ TEST_F(Drop, UnreadableFilesArePassedOverAndReported) {
   drop(files);
   EXPECT_EQ(form->CellCount, 3);
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 5");
-  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙがありました: broken.jpg ほか 1 件");
+  // The first by name and the reason it could not be read, the others counted.
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙがありました: broken.jpg (Unsupported image format) ほか 1 件");
   EXPECT_EQ(ui.eventPoints() - before, 1 + 3 + 1);  // SetBusy, the three pictures, SetBusy
 }
 
