@@ -9,7 +9,9 @@ class AboutServices {
   virtual ~AboutServices() = default;
   // Starts a program in a normal window that takes the focus, without waiting for it. The text
   // is a program's path, or a command line whose program path is quoted when it holds spaces.
-  // False when the program could not be started.
+  // The program is started directly, never through a shell, and only from an absolute path of an
+  // existing executable or a name found on PATH's absolute folders. False when the program could
+  // not be started.
   virtual bool startProgram(const QString& commandLine) = 0;
   // Whether a directory listing of ordinary files finds path.
   virtual bool fileListed(const QString& path) = 0;

@@ -2,8 +2,7 @@
 
 #include "about/MemoryRegistry.h"
 #include "about/StartSysInfo.h"
-
-#include <QStandardPaths>
+#include "platform/ProgramCall.h"
 
 #include <array>
 
@@ -48,7 +47,7 @@ QString sysInfoCommand(const ExecutableFinder& findExecutable, const QStringList
 std::unique_ptr<Registry> desktopRegistry() {
   auto registry = std::make_unique<MemoryRegistry>();
   const QString command =
-      sysInfoCommand([](const QString& name) { return QStandardPaths::findExecutable(name); },
+      sysInfoCommand(findInstalledProgram,
                      qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts));
   if (!command.isEmpty())
     registry->setString(registry::LocalMachine, QString::fromLatin1(sysinfo_registry::ProgramKey),

@@ -3,9 +3,9 @@
 #include "app/BatchOptions.h"
 #include "app/BatchRun.h"
 #include "app/ProgressBar.h"
+#include "platform/CurrentFolder.h"
 #include "platform/SettingsStore.h"
 
-#include <QDir>
 #include <QThread>
 
 #include <cstdio>
@@ -23,7 +23,7 @@ void print(std::FILE* out, const QString& text) {
 }  // namespace
 
 int batchMain(const QStringList& arguments) {
-  const BatchCommand command = parseBatchCommand(arguments, QThread::idealThreadCount(), QDir::currentPath());
+  const BatchCommand command = parseBatchCommand(arguments, QThread::idealThreadCount(), currentFolder().value_or(QString()));
   switch (command.kind) {
     case BatchCommand::Kind::Help:
     case BatchCommand::Kind::Version:

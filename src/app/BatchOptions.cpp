@@ -106,11 +106,16 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
     options.baseName = parser.value(QStringLiteral("name"));
     if (options.baseName->isEmpty()) read.problems << QStringLiteral("--name: the base name is empty");
   }
-  const QDir base(relativeTo);
-  options.outFolder = QDir::cleanPath(base.absoluteFilePath(parser.isSet(QStringLiteral("out")) ? parser.value(QStringLiteral("out")) : QStringLiteral(".")));
+  const auto absolute = [&](const QString& path) {
+    if (relativeTo.isEmpty() && QDir::isRelativePath(path))
+      read.problems << QStringLiteral("%1: a relative path needs the current folder, which cannot be found (was it deleted?)")
+                           .arg(path);
+    return QDir::cleanPath(QDir(relativeTo).absoluteFilePath(path));
+  };
+  options.outFolder = absolute(parser.isSet(QStringLiteral("out")) ? parser.value(QStringLiteral("out")) : QStringLiteral("."));
   options.overwrite = parser.isSet(QStringLiteral("overwrite"));
   options.quiet = parser.isSet(QStringLiteral("quiet"));
-  for (const QString& input : parser.positionalArguments()) options.inputs << QDir::cleanPath(base.absoluteFilePath(input));
+  for (const QString& input : parser.positionalArguments()) options.inputs << absolute(input);
 
   if (options.pageSize && options.cellSize) read.problems << QStringLiteral("give --size or --cell, not both");
   if (options.inputs.isEmpty()) read.problems << QStringLiteral("no files or folders given");

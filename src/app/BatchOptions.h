@@ -37,7 +37,8 @@ struct BatchCommand {
 // any application object exists, since a run without a window must not need a display.
 bool asksForBatch(const QStringList& arguments);
 
-// Reads the arguments (program name first). relativeTo is the folder relative paths start from.
+// Reads the arguments (program name first). relativeTo is the folder relative paths start from;
+// empty when the current folder cannot be found, and a relative path is then a usage error.
 BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads, const QString& relativeTo);
 
 // The exit statuses of a run.

@@ -3,7 +3,9 @@
 #include "app/BatchOptions.h"
 #include "app/Form1.h"
 #include "output/FilePathCommands.h"
+#include "output/SaveTarget.h"
 #include "platform/NumberText.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 
@@ -61,5 +63,30 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
   form.chkOverWrite.setValue(options.overwrite ? 1 : 0);
   form.textFolder.setText(AddBackslash(QDir::toNativeSeparators(options.outFolder)));
   form.saveFolderFollowsDrop = false;
+  // Given or stored, a base name with a folder part would put the pages outside the folder.
+  if (baseNameHasFolderPart(form.textFileName.text()))
+    return QStringLiteral("base name %1: a base name cannot hold a folder separator; the pages would be written outside %2")
+        .arg(form.textFileName.text(), options.outFolder);
   return {};
+}
+
+void presetBatchGrid(SettingsStore& session, const BatchOptions& options) {
+  const QString app = QString::fromLatin1(kSettingsApp), section = QString::fromLatin1(kSettingsSection);
+  const auto preset = [&](const char* key, int value) {
+    session.write(app, section, QString::fromLatin1(key), number_text::formatDecimal(value));
+  };
+  if (options.grid) {
+    preset("Tate", options.grid->width());
+    preset("Yoko", options.grid->height());
+  }
+  if (options.pageSize) {
+    preset("Settei", kTotalPixelMode);
+    preset("SizeX", options.pageSize->width());
+    preset("SizeY", options.pageSize->height());
+  }
+  if (options.cellSize) {
+    preset("Settei", kThumbnailMode);
+    preset("ThWidth", options.cellSize->width());
+    preset("ThHeight", options.cellSize->height());
+  }
 }

@@ -31,6 +31,7 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   Form1 form(ui, settings, pictures);
   running = &form;
 
+  presetBatchGrid(settings, options);
   form.Form_Load();
   if (const QString problem = applyBatchOptions(form, options); !problem.isEmpty())
     return {batch_exit::kUsage, {problem}};

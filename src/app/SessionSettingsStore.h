@@ -10,6 +10,8 @@ class SessionSettingsStore : public SettingsStore {
 
   QString read(const QString& app, const QString& section, const QString& key, const QString& defaultText) override;
   void write(const QString& app, const QString& section, const QString& key, const QString& text) override;
+  // The user's store is done with; the run's writes stay in memory.
+  void finish() override { stored_.finish(); }
 
  private:
   SettingsStore& stored_;

@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("Pixquilt");
-const QString kSection = QStringLiteral("Settings");
+const QString kApp = QString::fromLatin1(kSettingsApp);
+const QString kSection = QString::fromLatin1(kSettingsSection);
 
 }  // namespace
 
@@ -38,6 +38,7 @@ void Form1::Form_Load() {
   textFileName.setText(read("FileName", "Quiltra"));
   textKetasu.setText(read("Ketasu", "3"));
   assign("Settei", "0", [this](int v) { return CmbSettei.setListIndex(v); });
+  settings_.finish();
   DrawLayoutPreview();
   ui_.doEvents();
   btnSet_Click();
@@ -66,4 +67,5 @@ void Form1::Form_Unload() {
   write("SaveMode", number_text::formatDecimal(GetOptionIndex(optSaveMode)));
   write("FileName", textFileName.text());
   write("Ketasu", textKetasu.text());
+  settings_.finish();
 }

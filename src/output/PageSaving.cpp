@@ -1,10 +1,9 @@
 #include "app/Form1.h"
 #include "output/JpegSave.h"
+#include "output/SaveTarget.h"
 #include "platform/ImageWriter.h"
 #include "platform/NumberText.h"
 #include "platform/UiServices.h"
-
-#include <QFileInfo>
 
 #include <functional>
 
@@ -15,25 +14,28 @@ const QString kSaveTitle = QStringLiteral("画像の保存");
 // Writes the file; the reason on failure, empty when it was written.
 using PageWriter = std::function<QString(const QString& path)>;
 
-// The steps both save buttons share: name the page, ask before replacing what is there (a folder
-// of that name counts), write, and report. A declined overwrite discards the page by applying
+// The steps both save buttons share: name the page, refuse a name that would land outside the
+// folder, ask before replacing what is there (a folder or a symbolic link of that name counts),
+// write, and report. A declined overwrite discards the page by applying
 // the settings. A failed write is shown with its reason and leaves the status text alone, and
 // the caller learns that nothing was written.
 Form1::SaveOutcome savePage(Form1& form, const QString& extension, const PageWriter& write) {
   // The page field's change handler keeps it a positive number; 1 is what it makes of anything else.
   const std::int16_t page = number_text::readInt16(form.textPage.text()).value_or(1);
   const QString path = form.MakeSaveName(page) + extension;
-  const bool exists = QFileInfo::exists(path);
+  const auto fail = [&](const QString& reason) {
+    form.ui().showMessage(path + QStringLiteral(" を保存できませんでした｡\n") + reason, kSaveTitle);
+    return Form1::SaveOutcome::Failed;
+  };
+  if (const QString problem = saveTargetProblem(form.textFileName.text(), path); !problem.isEmpty()) return fail(problem);
+  const bool exists = somethingAt(path);
   if (exists && form.chkOverWrite.value() == 0 &&
       !form.ui().askYesNo(path + QStringLiteral("を上書保存しますか？"), kSaveTitle)) {
     form.btnSet_Click();
     return Form1::SaveOutcome::OverwriteDeclined;
   }
   const QString failure = write(path);
-  if (!failure.isEmpty()) {
-    form.ui().showMessage(path + QStringLiteral(" を保存できませんでした｡\n") + failure, kSaveTitle);
-    return Form1::SaveOutcome::Failed;
-  }
+  if (!failure.isEmpty()) return fail(failure);
   form.StatusBar1.setPanelText(1, QStringLiteral("☆") + path + QStringLiteral(" を保存しています｡"));
   return Form1::SaveOutcome::Written;
 }

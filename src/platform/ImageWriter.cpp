@@ -1,7 +1,8 @@
 #include "platform/ImageWriter.h"
 
+#include "platform/FileReplacement.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <jpeglib.h>
@@ -9,25 +10,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 namespace {
-
-// Streams the file into a temporary beside the target and renames it over the target only when
-// every byte is on disk; on any failure the temporary is removed and the target is untouched.
-// QSaveFile never falls back to writing the target in place, so a folder we may not create files
-// in is a failure rather than a risk.
-WriteResult writeThroughSaveFile(const QString& path, const std::function<bool(QSaveFile&)>& writeAll) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {file.errorString()};
-  if (!writeAll(file)) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return {reason};
-  }
-  if (!file.commit()) return {file.errorString()};
-  return {};
-}
 
 QString emptyImageReason() { return QStringLiteral("保存する画像の大きさが 0 です｡"); }
 
@@ -117,9 +101,8 @@ WriteResult writeJpeg(const QImage& image, const QString& path, int quality) {
   const bool encoded = encodeJpeg(pixels, qBound(0, quality, 100), &buffer, &size, message);
   const QByteArray jpeg = encoded ? QByteArray::fromRawData(reinterpret_cast<const char*>(buffer), qsizetype(size))
                                   : QByteArray();
-  const WriteResult result = encoded ? writeThroughSaveFile(path, [&](QSaveFile& file) {
-    return file.write(jpeg) == jpeg.size();
-  }) : WriteResult{QString::fromLocal8Bit(message)};
+  const WriteResult result = encoded ? WriteResult{replaceFile(path, [&](FileSink& file) { return file.write(jpeg); })}
+                                     : WriteResult{QString::fromLocal8Bit(message)};
   std::free(buffer);
   return result;
 }
@@ -128,8 +111,8 @@ WriteResult writeBmp(const QImage& image, const QString& path) {
   if (image.isNull()) return {emptyImageReason()};
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
   const quint32 rowBytes = (quint32(pixels.width()) * 3 + 3) & ~3u;  // rows padded to 4 bytes
-  return writeThroughSaveFile(path, [&](QSaveFile& file) {
-    if (file.write(bmpHeaders(pixels, rowBytes)) != kFileHeaderSize + kInfoHeaderSize) return false;
+  return {replaceFile(path, [&](FileSink& file) {
+    if (!file.write(bmpHeaders(pixels, rowBytes))) return false;
     QByteArray row(qsizetype(rowBytes), '\0');
     for (int y = pixels.height() - 1; y >= 0; --y) {
       const auto* source = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
@@ -139,8 +122,8 @@ WriteResult writeBmp(const QImage& image, const QString& path) {
         *out++ = char(qGreen(source[x]));
         *out++ = char(qRed(source[x]));
       }
-      if (file.write(row) != row.size()) return false;
+      if (!file.write(row)) return false;
     }
     return true;
-  });
+  })};
 }

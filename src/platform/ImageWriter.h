@@ -4,7 +4,8 @@
 #include <QString>
 
 // Writing a page. Both go through a temporary file that replaces the target only when complete,
-// so a failed or interrupted save never leaves a half-written file or damages an existing one.
+// so a failed or interrupted save never leaves a half-written file or damages an existing one,
+// and a symbolic link at the path is replaced rather than written through.
 struct WriteResult {
   QString error;  // empty on success: the reason otherwise, for the user
   bool ok() const { return error.isEmpty(); }

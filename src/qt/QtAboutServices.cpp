@@ -1,5 +1,7 @@
 #include "qt/QtAboutServices.h"
 
+#include "platform/ProgramCall.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -7,11 +9,8 @@
 #include <QUrl>
 
 bool QtAboutServices::startProgram(const QString& commandLine) {
-  // A bare path may hold spaces; anything else is a command line with its program quoted.
-  QStringList words = QFileInfo(commandLine).isFile() ? QStringList{commandLine} : QProcess::splitCommand(commandLine);
-  if (words.isEmpty()) return false;
-  const QString program = words.takeFirst();
-  return QProcess::startDetached(program, words);
+  const std::optional<ProgramCall> call = resolveProgramCall(commandLine);
+  return call && QProcess::startDetached(call->program, call->arguments);
 }
 
 bool QtAboutServices::fileListed(const QString& path) {

@@ -19,12 +19,10 @@
 
 namespace {
 
-// The window: the files named on the command line are dropped onto it once it is up.
-int windowMain(int argc, char** argv) {
-  QApplication app(argc, argv);
-  setUpApplication(app);
-
-  QCommandLineParser parser;
+// The window's command line. Help and the version are answered before any application object
+// exists, without a window, so they work where there is no display. Everything else waits for
+// the QApplication, which takes its own options (-platform, -style) out of the arguments first.
+void describeWindowCommandLine(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Merges many image files into pages of thumbnails."));
   parser.addHelpOption();
   parser.addVersionOption();
@@ -32,6 +30,18 @@ int windowMain(int argc, char** argv) {
                     QStringLiteral("Compose the pages without a window; 'pixquilt --batch --help' lists its options.")});
   parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Pictures or folders to place, as if dropped."),
                                QStringLiteral("[FILE|FOLDER...]"));
+}
+
+bool asksForHelpOrVersion(QCommandLineParser& parser, const QStringList& arguments) {
+  parser.parse(arguments);  // a mistake here may be an option of QApplication's
+  return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+         parser.isSet(QStringLiteral("version"));
+}
+
+// The window: the files named on the command line are dropped onto it once it is up.
+int windowMain(int argc, char** argv, QCommandLineParser& parser) {
+  QApplication app(argc, argv);
+  setUpApplication(app);
   parser.process(app);
 
   QtUiServices ui;
@@ -42,7 +52,7 @@ int windowMain(int argc, char** argv) {
   MainWindow window(form);
   ui.setOwner(&window);
   window.show();
-  dropFilesAfterStartUp(window, parser.positionalArguments());
+  dropFilesAfterStartUp(window, ui, parser.positionalArguments());
   return app.exec();
 }
 
@@ -61,9 +71,14 @@ int main(int argc, char** argv) {
   returnLargeBuffersToTheSystem();
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (!asksForBatch(arguments)) return windowMain(argc, argv);
-  // No widgets and no display: the run works the same on a server or in a script.
+  QCommandLineParser windowParser;
+  describeWindowCommandLine(windowParser);
+  const bool batch = asksForBatch(arguments);
+  if (!batch && !asksForHelpOrVersion(windowParser, arguments)) return windowMain(argc, argv, windowParser);
+  // No widgets and no display: the run and the answers work the same on a server or in a script.
   QCoreApplication app(argc, argv);
   setApplicationIdentity();
-  return batchMain(QCoreApplication::arguments());
+  if (batch) return batchMain(QCoreApplication::arguments());
+  windowParser.process(app);  // prints the help or the version, and exits
+  return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -182,6 +183,68 @@ TEST_F(Batch, ALayoutTheFieldsCannotHoldIsAUsageError) {
   EXPECT_TRUE(pagesIn(QStringLiteral("out")).isEmpty());
 }
 
+// A grid stored by the window that no run can use must not stop a run that names its own.
+TEST_F(Batch, TheGridGivenReplacesAStoredOneBeforeItIsJudged) {
+  stored.write(kApp, kSection, QStringLiteral("Tate"), QStringLiteral("200"));
+  stored.write(kApp, kSection, QStringLiteral("Yoko"), QStringLiteral("200"));
+  options.inputs = pictures(5);
+  const BatchOutcome overridden = run();
+  EXPECT_EQ(overridden.exitStatus, batch_exit::kOk) << overridden.problems.join(u'\n').toStdString();
+  EXPECT_EQ(pagesIn(QStringLiteral("out")), QStringList({"Quiltra001.jpg", "Quiltra002.jpg"}));
+
+  options.grid.reset();
+  options.overwrite = true;
+  const BatchOutcome stuck = run();
+  EXPECT_NE(stuck.exitStatus, batch_exit::kOk);
+  EXPECT_FALSE(stuck.problems.isEmpty());
+}
+
+// A base name with a folder part, given or stored, would put the pages outside the folder.
+TEST_F(Batch, ABaseNameWithAFolderPartIsAUsageError) {
+  options.inputs = pictures(2);
+  options.baseName = QStringLiteral("../escaped");
+  const BatchOutcome given = run();
+  EXPECT_EQ(given.exitStatus, batch_exit::kUsage);
+  ASSERT_EQ(given.problems.size(), 1);
+  EXPECT_TRUE(given.problems[0].contains(QStringLiteral("../escaped"))) << given.problems[0].toStdString();
+
+  options.baseName.reset();
+  stored.write(kApp, kSection, QStringLiteral("FileName"), QStringLiteral("sub/../../stored"));
+  EXPECT_EQ(run().exitStatus, batch_exit::kUsage);
+  EXPECT_TRUE(pagesIn(QStringLiteral("out")).isEmpty());
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList());
+}
+
+// A symbolic link at a page's name is the page's place, not a way to write somewhere else.
+TEST_F(Batch, ALinkAtAPageNameIsReplacedNeverWrittenThrough) {
+  root.mkpath(QStringLiteral("elsewhere"));
+  const QString important = root.filePath(QStringLiteral("elsewhere/important.txt"));
+  QFile target(important);
+  ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+  target.write("keep");
+  target.close();
+  const QString missing = root.filePath(QStringLiteral("elsewhere/created.txt"));
+  ASSERT_TRUE(QFile::link(missing, root.filePath(QStringLiteral("out/Quiltra001.jpg"))));
+  ASSERT_TRUE(QFile::link(important, root.filePath(QStringLiteral("out/Quiltra002.jpg"))));
+  options.inputs = pictures(8);
+
+  const BatchOutcome refused = run();
+  EXPECT_EQ(refused.exitStatus, batch_exit::kStopped);
+  EXPECT_FALSE(QFile::exists(missing)) << "a link whose target is missing counts as an existing page";
+
+  options.overwrite = true;
+  EXPECT_EQ(run().exitStatus, batch_exit::kOk);
+  ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+  EXPECT_EQ(target.readAll(), "keep");
+  EXPECT_FALSE(QFile::exists(missing));
+  for (const QString& name : {QStringLiteral("out/Quiltra001.jpg"), QStringLiteral("out/Quiltra002.jpg")}) {
+    const QFileInfo written(root.filePath(name));
+    EXPECT_FALSE(written.isSymLink()) << name.toStdString();
+    EXPECT_EQ(QImage(written.filePath()).size(), QSize(64, 48)) << name.toStdString();
+  }
+  EXPECT_EQ(QDir(root.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files), QStringList{"important.txt"});
+}
+
 // ---- The command line ----
 
 TEST(BatchCommandLine, OnlyAnExplicitBatchOptionRunsWithoutAWindow) {
@@ -224,6 +287,22 @@ TEST(BatchCommandLine, HelpAndVersionAreAnswered) {
   EXPECT_EQ(parseBatchCommand({"pixquilt", "--batch", "--help"}, 1, "/").kind, BatchCommand::Kind::Help);
   EXPECT_TRUE(parseBatchCommand({"pixquilt", "--batch", "--help"}, 1, "/").text.contains(u"--first-page"));
   EXPECT_EQ(parseBatchCommand({"pixquilt", "--batch", "--version"}, 1, "/").kind, BatchCommand::Kind::Version);
+}
+
+// Without a current folder (it was deleted), only absolute paths can be resolved.
+TEST(BatchCommandLine, RelativePathsNeedACurrentFolder) {
+  const BatchCommand relative = parseBatchCommand({"pixquilt", "--batch", "--out", "/abs/out", "a.jpg"}, 1, QString());
+  EXPECT_EQ(relative.kind, BatchCommand::Kind::UsageError);
+  EXPECT_TRUE(relative.text.contains(u"a.jpg")) << relative.text.toStdString();
+  EXPECT_TRUE(relative.text.contains(u"current folder")) << relative.text.toStdString();
+
+  const BatchCommand defaultOut = parseBatchCommand({"pixquilt", "--batch", "/abs/a.jpg"}, 1, QString());
+  EXPECT_EQ(defaultOut.kind, BatchCommand::Kind::UsageError) << "the default output folder is the current one";
+
+  const BatchCommand absolute = parseBatchCommand({"pixquilt", "--batch", "--out", "/abs/out", "/abs/a.jpg"}, 1, QString());
+  ASSERT_EQ(absolute.kind, BatchCommand::Kind::Run) << absolute.text.toStdString();
+  EXPECT_EQ(absolute.options.outFolder, "/abs/out");
+  EXPECT_EQ(absolute.options.inputs, QStringList{"/abs/a.jpg"});
 }
 
 class BatchUsage : public ::testing::TestWithParam<std::vector<const char*>> {};

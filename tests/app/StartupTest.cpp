@@ -171,6 +171,38 @@ TEST_F(RealSettingsFile, ThirteenKeysSurviveARestartButThePageDoesNot) {
   EXPECT_EQ(again.textPage.text(), "1");
 }
 
+// Every QSettings opened reads the whole file and writes it all back, which a large file makes
+// slow: one start-up reads the file once, one shutdown writes it once.
+TEST_F(RealSettingsFile, IsReadOnceForAStartUpAndWrittenOnceForAShutdown) {
+  const auto writeFile = [this](const QByteArray& fileName) {
+    QDir().mkpath(config.filePath(QStringLiteral("Pixquilt")));
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nFileName=" + fileName + "\n");
+  };
+  const auto read = [this](const char* key) {
+    return store.read(QStringLiteral("Pixquilt"), QStringLiteral("Settings"), QString::fromLatin1(key), QStringLiteral("<absent>"));
+  };
+  writeFile("first");
+  EXPECT_EQ(read("FileName"), "first");
+  writeFile("second");
+  EXPECT_EQ(read("FileName"), "first") << "read again within one start-up";
+  store.finish();
+  EXPECT_EQ(read("FileName"), "second");
+
+  Form1 form(ui, store, pictures);
+  form.Form_Load();
+  form.textFileName.setText(QStringLiteral("旅行"));
+  store.write(QStringLiteral("Pixquilt"), QStringLiteral("Settings"), QStringLiteral("Ketasu"), QStringLiteral("4"));
+  QSettings onDisk(iniPath(), QSettings::IniFormat);
+  EXPECT_EQ(onDisk.value(QStringLiteral("Settings/Ketasu"), QStringLiteral("<absent>")).toString(), "<absent>")
+      << "nothing is written before the shutdown ends";
+  form.Form_Unload();
+  QSettings afterwards(iniPath(), QSettings::IniFormat);
+  EXPECT_EQ(afterwards.value(QStringLiteral("Settings/FileName")).toString(), "旅行");
+  EXPECT_EQ(afterwards.value(QStringLiteral("Settings/Ketasu")).toString(), "3");
+}
+
 TEST_F(RealSettingsFile, ACorruptFileGivesTheDefaults) {
   QDir().mkpath(config.filePath(QStringLiteral("Pixquilt")));
   QFile file(iniPath());

@@ -1,5 +1,7 @@
 #include "output/SavePageFixture.h"
+#include "platform/CurrentFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
@@ -130,6 +132,85 @@ TEST_F(PageSaving, JapaneseFolderAndBaseName) {
   const QString path = folder + QStringLiteral("/ｷﾙﾄ𠮷001.jpg");
   EXPECT_EQ(QImage(path).size(), canvasSize());
   EXPECT_EQ(form->StatusBar1.panelText(1), savedStatus(path));
+}
+
+// ---- Where a page may land ----
+
+// A symbolic link at the page's name is replaced by the page; its target is never written.
+TEST_F(PageSaving, ALinkAtThePageNameIsReplacedAndItsTargetKept) {
+  const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  writeText(elsewhere + QStringLiteral("/important.txt"), "keep");
+  const QString path = pagePath(PageFormat::Jpeg);
+  ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/important.txt"), path));
+  form->chkOverWrite.setValue(1);
+
+  ASSERT_EQ(form->btnJPG_Click(), Form1::SaveOutcome::Written);
+  EXPECT_FALSE(QFileInfo(path).isSymLink());
+  expectPageHoldsCanvas(PageFormat::Jpeg, path);
+  EXPECT_EQ(contents(elsewhere + QStringLiteral("/important.txt")), QByteArray("keep"));
+}
+
+// A link whose target does not exist still stands at the name: the user is asked, and a No
+// creates nothing anywhere.
+TEST_F(PageSaving, ALinkToNothingCountsAsAnExistingPage) {
+  const QString target = temp.filePath(QStringLiteral("created-elsewhere.txt"));
+  const QString path = pagePath(PageFormat::Bmp);
+  ASSERT_TRUE(QFile::link(target, path));
+  form->chkOverWrite.setValue(0);
+  ui.answer({false});
+
+  EXPECT_EQ(form->btnBMP_Click(), Form1::SaveOutcome::OverwriteDeclined);
+  ASSERT_EQ(ui.questions().size(), 1u);
+  EXPECT_EQ(ui.questions()[0].text, path + QStringLiteral("を上書保存しますか？"));
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_TRUE(QFileInfo(path).isSymLink());
+}
+
+// The folder is the user's choice; the base name only names files in it.
+TEST_F(PageSaving, ABaseNameWithAFolderPartIsRefusedWithTheName) {
+  ASSERT_TRUE(QDir().mkpath(temp.filePath(QStringLiteral("pages"))));
+  form->textFolder.setText(temp.filePath(QStringLiteral("pages")) + QDir::separator());
+  form->textFileName.setText(QStringLiteral("../escaped"));
+  form->chkOverWrite.setValue(0);
+
+  EXPECT_EQ(form->btnJPG_Click(), Form1::SaveOutcome::Failed);
+  EXPECT_TRUE(ui.questions().empty());
+  ASSERT_EQ(ui.messages().size(), 1u);
+  const QString& text = ui.messages()[0].text;
+  EXPECT_TRUE(text.startsWith(temp.filePath(QStringLiteral("pages/../escaped001.jpg")) +
+                              QStringLiteral(" を保存できませんでした｡\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("「../escaped」"))) << text.toStdString();
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList());
+  EXPECT_EQ(form->StatusBar1.panelText(1), kBefore);
+}
+
+// Runs with the current folder deleted and gives it back afterwards.
+class WithoutACurrentFolder : public SavePageFixture {
+ protected:
+  void SetUp() override {
+    SavePageFixture::SetUp();
+    previous = QDir::currentPath();
+    const QString gone = temp.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(gone));
+    ASSERT_TRUE(QDir::setCurrent(gone));
+    ASSERT_TRUE(QDir().rmdir(gone));
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+  QString previous;
+};
+
+TEST_F(WithoutACurrentFolder, ARelativeSaveFolderIsRefusedNotResolvedAgainstTheRoot) {
+  const QString base = QStringLiteral("pixquilt-gonecwd-%1-").arg(QCoreApplication::applicationPid());
+  form->textFolder.setText(QString());
+  form->textFileName.setText(base);
+
+  EXPECT_EQ(form->btnBMP_Click(), Form1::SaveOutcome::Failed);
+  const QString misplaced = QDir::rootPath() + base + QStringLiteral("001.bmp");
+  EXPECT_FALSE(QFile::exists(misplaced));
+  QFile::remove(misplaced);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_TRUE(ui.messages()[0].text.endsWith(noCurrentFolderReason(base + QStringLiteral("001.bmp")))) << ui.messages()[0].text.toStdString();
 }
 
 // ---- Failures ----

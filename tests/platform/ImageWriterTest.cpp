@@ -1,3 +1,4 @@
+#include "platform/FileReplacement.h"
 #include "platform/ImageWriter.h"
 #include "support/TestImages.h"
 
@@ -11,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -188,6 +193,82 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{Format::Bmp, Place::ParentIsAFile}, FailureCase{Format::Jpeg, Place::ParentIsAFile},
                       FailureCase{Format::Bmp, Place::NameIsAFolder}, FailureCase{Format::Jpeg, Place::NameIsAFolder},
                       FailureCase{Format::Bmp, Place::EmptyImage}, FailureCase{Format::Jpeg, Place::EmptyImage}));
+
+// ---- What stands at the path ----
+
+enum class LinkTarget { ExistingFile, Missing };
+
+struct LinkCase {
+  Format format;
+  LinkTarget target;
+};
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  PrintTo(c.format, out);
+  *out << (c.target == LinkTarget::ExistingFile ? ", link to a file" : ", link to nothing");
+}
+
+class LinkAtThePath : public ::testing::TestWithParam<LinkCase> {};
+
+// The page replaces the link itself: the file the link points to is neither written nor created.
+TEST_P(LinkAtThePath, IsReplacedNeverWrittenThrough) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("elsewhere")));
+  const QString target = temp.filePath(QStringLiteral("elsewhere/important.txt"));
+  if (GetParam().target == LinkTarget::ExistingFile) writeText(target, "keep");
+  const QString path = temp.filePath(QStringLiteral("page"));
+  ASSERT_TRUE(QFile::link(target, path));
+
+  const QImage image = noiseImage(QSize(20, 10));
+  ASSERT_TRUE(writeAs(GetParam().format, image, path).ok());
+
+  EXPECT_FALSE(QFileInfo(path).isSymLink());
+  EXPECT_EQ(QImage(path).size(), image.size());
+  if (GetParam().target == LinkTarget::ExistingFile)
+    EXPECT_EQ(contents(target), QByteArray("keep"));
+  else
+    EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_EQ(entries(temp.path()), QStringList({QStringLiteral("elsewhere"), QStringLiteral("page")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkAtThePath,
+                         ::testing::Values(LinkCase{Format::Bmp, LinkTarget::ExistingFile},
+                                           LinkCase{Format::Jpeg, LinkTarget::ExistingFile},
+                                           LinkCase{Format::Bmp, LinkTarget::Missing},
+                                           LinkCase{Format::Jpeg, LinkTarget::Missing}));
+
+// A replaced page keeps the permissions its owner gave the file.
+TEST(ReplacedFile, KeepsItsPermissions) {
+  QTemporaryDir temp;
+  const QString path = temp.filePath(QStringLiteral("page.jpg"));
+  writeText(path, "the page saved before");
+  const QFile::Permissions chosen = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(path, chosen));
+  ASSERT_TRUE(writeJpeg(gradientImage(QSize(8, 8)), path, 90).ok());
+  EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), chosen);
+}
+
+// ---- A full disk ----
+
+// /dev/full refuses every byte with ENOSPC, as a full disk does.
+TEST(FullDisk, IsReportedAsAFullDiskNotAsAnUnknownError) {
+  const int descriptor = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) GTEST_SKIP() << "/dev/full is not available here";
+  FileSink sink(descriptor);
+  EXPECT_FALSE(sink.write(QByteArrayView("a page's bytes")));
+  ::close(descriptor);
+  EXPECT_EQ(sink.error(), fileErrorReason(ENOSPC));
+  EXPECT_FALSE(sink.write(QByteArrayView("more")));
+}
+
+TEST(FullDisk, AndAnExhaustedQuotaAreNamedPlainly) {
+  for (const int error : {ENOSPC, EDQUOT}) {
+    const QString reason = fileErrorReason(error);
+    EXPECT_TRUE(reason.contains(QStringLiteral("ﾃﾞｨｽｸ"))) << reason.toStdString();
+    EXPECT_FALSE(reason.contains(QStringLiteral("Unknown"), Qt::CaseInsensitive)) << reason.toStdString();
+  }
+  EXPECT_NE(fileErrorReason(ENOSPC), fileErrorReason(EDQUOT));
+  EXPECT_EQ(fileErrorReason(ENOENT), QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
 
 // A file size limit makes the disk refuse bytes part-way through the write, as a full disk does.
 // Writes beyond it fail with EFBIG instead of raising SIGXFSZ while the signal is ignored.

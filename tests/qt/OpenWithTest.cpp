@@ -1,3 +1,4 @@
+#include "platform/CurrentFolder.h"
 #include "qt/MainWindow.h"
 #include "qt/OpenWithFiles.h"
 #include "support/FormFixture.h"
@@ -20,11 +21,36 @@ TEST_F(OpenWith, CommandLineFilesAreDroppedOnceTheEventLoopRuns) {
   // Relative names, as a shell passes them, are taken from the current folder.
   const QString previous = QDir::currentPath();
   QDir::setCurrent(temp.path());
-  dropFilesAfterStartUp(window, {QStringLiteral("one.png"), QStringLiteral("二.png")});
+  dropFilesAfterStartUp(window, ui, {QStringLiteral("one.png"), QStringLiteral("二.png")});
   QDir::setCurrent(previous);
   EXPECT_EQ(form->CellCount, 0);  // nothing happens before the event loop runs
   for (int waited = 0; waited < 5000 && form->CellCount != 2; waited += 10) QTest::qWait(10);
   EXPECT_EQ(form->CellCount, 2);
   EXPECT_EQ(form->StatusBar1.panelText(1), temp.filePath(QStringLiteral("二.png")));
   EXPECT_TRUE(form->btnJPG.enabled());
+}
+
+// Started from a folder deleted since: a relative name has nothing to be taken from, and must
+// not be taken from the root folder, where the pages would then be saved.
+TEST_F(OpenWith, RelativeNamesWithoutACurrentFolderAreRefusedWithAMessage) {
+  load();
+  MainWindow window(*form);
+  window.show();
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  const QString absolute = temp.filePath(QStringLiteral("kept.png"));
+  ASSERT_TRUE(image.save(absolute));
+
+  const QString previous = QDir::currentPath();
+  const QString gone = temp.filePath(QStringLiteral("gone"));
+  ASSERT_TRUE(QDir().mkpath(gone));
+  ASSERT_TRUE(QDir::setCurrent(gone));
+  ASSERT_TRUE(QDir().rmdir(gone));
+  dropFilesAfterStartUp(window, ui, {QStringLiteral("relative.png"), absolute});
+  QDir::setCurrent(previous);
+  for (int waited = 0; waited < 5000 && form->CellCount != 1; waited += 10) QTest::qWait(10);
+  EXPECT_EQ(form->CellCount, 1);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text, noCurrentFolderReason(QStringLiteral("relative.png")));
+  EXPECT_EQ(form->textFolder.text(), temp.path() + QDir::separator());
 }

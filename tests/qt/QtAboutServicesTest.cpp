@@ -58,6 +58,19 @@ TEST_F(StartProgramTest, ReportsWhatCannotStart) {
   EXPECT_FALSE(services.startProgram(root.filePath("system tools")));
 }
 
+// The command line a registry lookup gives, quoted, read as a path relative to the current
+// folder: a file planted there under that name must not start.
+TEST_F(StartProgramTest, NeverStartsAFilePlantedInTheCurrentFolder) {
+  const QString commandLine = QStringLiteral("\"/nowhere/sysinfo\"");
+  ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("\"/nowhere")));
+  ASSERT_TRUE(QFile::copy(program, root.filePath(commandLine)));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(root.path()));
+  const bool started = services.startProgram(commandLine);
+  QDir::setCurrent(previous);
+  EXPECT_FALSE(started);
+}
+
 TEST(QtAboutServices, ListsOnlyOrdinaryFiles) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());

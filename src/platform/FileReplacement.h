@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+// Bytes written to an open file, remembering why the first write that failed did.
+class FileSink {
+ public:
+  explicit FileSink(int descriptor) : descriptor_(descriptor) {}
+
+  // Writes every byte, retrying short writes; false once a write has failed.
+  bool write(QByteArrayView bytes);
+  // The reason the failed write gave, for the user; empty while every write succeeded.
+  const QString& error() const { return error_; }
+
+ private:
+  int descriptor_;
+  QString error_;
+};
+
+// Why a file operation failed, for the user, from the system's error number. A full disk and an
+// exhausted quota are named plainly; anything else is the system's own description.
+QString fileErrorReason(int errorNumber);
+
+// Writes a file under a temporary name beside it and renames it over the path only when every
+// byte is on disk; on any failure the temporary is removed and the path is untouched. Whatever
+// stands at the path is replaced, never written through: a symbolic link there is replaced by
+// the file, and its target stays as it was. Returns the reason on failure, empty on success.
+QString replaceFile(const QString& path, const std::function<bool(FileSink&)>& writeAll);
