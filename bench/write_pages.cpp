@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     QSize page;
     int columns, rows;
   };
-  std::printf("writing into %s (QSaveFile syncs each page to disk)\n", qUtf8Printable(temp.path()));
+  std::printf("writing into %s (each page is synced to disk before it replaces the last)\n", qUtf8Printable(temp.path()));
   std::printf("median of %d runs, ms\n%-10s %14s %15s %10s\n", runs, "page", "jpeg90 turbo", "jpeg90 QtWriter",
               "bmp24");
   for (const Workload& w : {Workload{"640x480", {640, 480}, 2, 2}, Workload{"3000x2400", {3000, 2400}, 10, 8}}) {

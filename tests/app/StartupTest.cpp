@@ -194,9 +194,11 @@ TEST_F(RealSettingsFile, IsReadOnceForAStartUpAndWrittenOnceForAShutdown) {
   form.Form_Load();
   form.textFileName.setText(QStringLiteral("旅行"));
   store.write(QStringLiteral("Pixquilt"), QStringLiteral("Settings"), QStringLiteral("Ketasu"), QStringLiteral("4"));
-  QSettings onDisk(iniPath(), QSettings::IniFormat);
-  EXPECT_EQ(onDisk.value(QStringLiteral("Settings/Ketasu"), QStringLiteral("<absent>")).toString(), "<absent>")
-      << "nothing is written before the shutdown ends";
+  // The file's bytes: another QSettings in this process would see the pending values.
+  QFile onDisk(iniPath());
+  ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(onDisk.readAll().contains("Ketasu")) << "nothing is written before the shutdown ends";
+  onDisk.close();
   form.Form_Unload();
   QSettings afterwards(iniPath(), QSettings::IniFormat);
   EXPECT_EQ(afterwards.value(QStringLiteral("Settings/FileName")).toString(), "旅行");
