@@ -3,6 +3,7 @@
 #include "app/BatchOptions.h"
 #include "app/Form1.h"
 #include "compose/PrefetchingPictureSource.h"
+#include "platform/NativePath.h"
 #include "platform/SettingsStore.h"
 #include "qt/ApplicationSetup.h"
 #include "qt/MainWindow.h"
@@ -60,10 +61,10 @@ void returnLargeBuffersToTheSystem() {
 int main(int argc, char** argv) {
   returnLargeBuffersToTheSystem();
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << native_path::decode(argv[i]);
   if (!asksForBatch(arguments)) return windowMain(argc, argv);
   // No widgets and no display: the run works the same on a server or in a script.
   QCoreApplication app(argc, argv);
   setApplicationIdentity();
-  return batchMain(QCoreApplication::arguments());
+  return batchMain(arguments);  // as given: Qt's own decoding loses names that are not UTF-8
 }
