@@ -22,11 +22,16 @@ QString notRegularReason(mode_t mode) {
 }  // namespace
 
 InputFile::InputFile(const QString& path) {
+  const QByteArray native = native_path::encode(path);
   // O_NONBLOCK: opening a FIFO for reading otherwise waits for a writer, forever.
-  do descriptor_ = ::open(native_path::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  do descriptor_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   while (descriptor_ < 0 && errno == EINTR);
   if (descriptor_ < 0) {
-    error_ = systemReason(errno);
+    const int openError = errno;
+    // A socket cannot be opened at all ("No such device or address"): say what it is instead.
+    struct stat found{};
+    const bool notRegular = ::stat(native.constData(), &found) == 0 && !S_ISREG(found.st_mode);
+    error_ = notRegular ? notRegularReason(found.st_mode) : systemReason(openError);
     return;
   }
   if (::fstat(descriptor_, &opened_) != 0) {
