@@ -77,9 +77,8 @@ LoadResult loadPicture(const QString& path, QSize fitInto) {
   const InputFile input(path);
   if (!input.error().isEmpty()) return failure(input.error());
   // Read through the descriptor just checked, never by opening the name again (a FIFO could be
-  // put there meanwhile), and through reads, never a mapping. The name is there for the readers
-  // that go by its suffix.
-  QFile file(path);
+  // put there meanwhile), and through reads, never a mapping.
+  QFile file;
   if (!file.open(input.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return failure(file.errorString());
   // A reader of an open descriptor does not see the name, so the format is judged as Qt judges a
   // file it opens by name: the suffix's format when that reader takes the content (a format
