@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/ControlInventory.h"
+#include "compose/FittedPicture.h"
 #include "platform/UiServices.h"
 #include "platform/VbColor.h"
 
@@ -23,7 +24,7 @@ QString initialSaveFolder() {
 }  // namespace
 
 Form1::Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures)
-    : PicOrigin("PicOrigin", rgbFromVbColor(vb_colors::LightCyan), /*autoSize=*/true),
+    : PicOrigin("PicOrigin", kFittingBackground, /*autoSize=*/true),
       PicThumDest("PicThumDest", rgbFromVbColor(vb_colors::Black)),
       PicThumSrc("PicThumSrc", rgbFromVbColor(vb_colors::Black)),
       CmbSettei("CmbSettei", {kSettingModes[0], kSettingModes[1]}),

@@ -116,7 +116,8 @@ class Form1 {
   std::int16_t PutImageInCell(const QString& fileName, const std::int16_t& cellIndex);
   std::int32_t CellLeft(std::int16_t cellIndex) const;
   std::int32_t CellTop(std::int16_t cellIndex) const;
-  // Why the last PutImageInCell that failed could not load its file; empty after a success.
+  // Why the last PutImageInCell could not load its file, or why the picture it placed may be
+  // incomplete; empty after a complete success.
   const QString& lastLoadError() const { return lastLoadError_; }
   // Whether a drop of this data may start: the data is a list of local files and no drop runs.
   bool Image2_OLEDragOver(const QStringList& paths, bool offersFileList) const;

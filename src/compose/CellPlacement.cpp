@@ -24,7 +24,8 @@ std::optional<std::int32_t> cellCorner(const QString& pictureSize, std::int16_t 
 // Loads the file, fits it into a cell-sized scratch surface and copies that whole surface, black
 // bands included, onto the canvas at the cell's corner. A file that cannot be loaded draws
 // nothing and gives 1 (its reason in lastLoadError), so the drop can leave the cell free rather
-// than draw the previous file's picture into it again.
+// than draw the previous file's picture into it again. A picture read only in part (a truncated
+// file) is placed, with lastLoadError saying why it may be incomplete.
 std::int16_t Form1::PutImageInCell(const QString& fileName, const std::int16_t& cellIndex) {
   const std::int32_t cellWidth = number_text::readInt32(textThWidth.text()).value_or(0);
   const std::int32_t cellHeight = number_text::readInt32(textThHeight.text()).value_or(0);
@@ -36,7 +37,7 @@ std::int16_t Form1::PutImageInCell(const QString& fileName, const std::int16_t& 
     lastLoadError_ = loaded.error;
     return 1;
   }
-  lastLoadError_.clear();
+  lastLoadError_ = loaded.note;
   PicOrigin.setPicture(loaded.picture);
   FitPicture(PicThumSrc, PicOrigin);
 

@@ -48,11 +48,13 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
     for (const QString& path : paths) {
       if (stopped || unloaded_) break;
-      if (PutImageInCell(path, CellCount) != 0) {
+      const bool placed = PutImageInCell(path, CellCount) == 0;
+      // A file read only in part is placed, and named in the note like one not read at all.
+      if (!placed || !lastLoadError().isEmpty()) {
         if (unreadable.isEmpty()) firstReason = lastLoadError();
         unreadable << path;
-        continue;
       }
+      if (!placed) continue;
       StatusBar1.setPanelText(1, path);
       StatusBar1.setPanelText(2, progress(++done, total));
       ui_.doEvents();

@@ -1,59 +1,74 @@
 #include "compose/DroppedFiles.h"
 
+#include "platform/FolderFiles.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
-QStringList imageNameFilters() {
-  QStringList filters;
-  for (const QByteArray& suffix : QImageReader::supportedImageFormats())
-    filters << QStringLiteral("*.") + QString::fromLatin1(suffix);
-  return filters;
+bool hasImageSuffix(const QString& name) {
+  static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot >= 0 && formats.contains(name.mid(dot + 1).toLower().toLatin1());
 }
 
-// Natural name order: runs of digits compare by their value, the rest case-insensitively, so
-// file2 comes before file10 whatever the locale's collation offers.
-bool naturalLess(const QString& a, const QString& b) {
+// A digit of any script (ASCII, fullwidth, Arabic-Indic) stands for its value wherever it is
+// compared, so "file１０" sorts with "file10", and the order stays one order: an ASCII digit and a
+// fullwidth one of the same value never compare one way as digits and the other way as letters.
+QChar asAsciiDigit(QChar c) { return c.isDigit() ? QChar(u'0' + c.digitValue()) : c; }
+
+// The run of digits starting at from, as ASCII digits without leading zeros ("0" for zeros only).
+QString digitValue(const QString& name, qsizetype from, qsizetype* end) {
+  QString digits;
+  qsizetype at = from;
+  for (; at < name.size() && name[at].isDigit(); ++at) {
+    if (digits.isEmpty() && name[at].digitValue() == 0) continue;
+    digits += asAsciiDigit(name[at]);
+  }
+  *end = at;
+  return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+}  // namespace
+
+bool naturalNameLess(const QString& a, const QString& b) {
   qsizetype i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
     if (a[i].isDigit() && b[j].isDigit()) {
-      qsizetype ei = i, ej = j;
-      while (ei < a.size() && a[ei].isDigit()) ++ei;
-      while (ej < b.size() && b[ej].isDigit()) ++ej;
-      const QString da = a.mid(i, ei - i).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
-      const QString db = b.mid(j, ej - j).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+      qsizetype ei = 0, ej = 0;
+      const QString da = digitValue(a, i, &ei);
+      const QString db = digitValue(b, j, &ej);
       if (da.size() != db.size()) return da.size() < db.size();
       if (const int c = da.compare(db); c != 0) return c < 0;
       i = ei;
       j = ej;
       continue;
     }
-    if (const int c = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive); c != 0) return c < 0;
+    const QString ca(asAsciiDigit(a[i])), cb(asAsciiDigit(b[j]));
+    if (const int c = QString::compare(ca, cb, Qt::CaseInsensitive); c != 0) return c < 0;
     ++i;
     ++j;
   }
   if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
-  return a < b;  // equal but for case or leading zeros: any fixed order
+  return a < b;  // equal but for case, leading zeros or digit script: any fixed order
 }
 
+namespace {
 }  // namespace
 
 QStringList expandDroppedPaths(const QStringList& dropped) {
   QStringList paths;
-  static const QStringList filters = imageNameFilters();
   for (const QString& path : dropped) {
-    const QFileInfo info(path);
-    if (!info.isDir()) {
+    if (!folder_files::isFolder(path)) {
       paths << path;
       continue;
     }
-    QStringList names = QDir(path).entryList(filters, QDir::Files | QDir::Readable, QDir::NoSort);
-    std::sort(names.begin(), names.end(), naturalLess);
+    QStringList names = folder_files::readableFileNames(path);
+    names.removeIf([](const QString& name) { return !hasImageSuffix(name); });
+    std::sort(names.begin(), names.end(), naturalNameLess);
     for (const QString& name : names) paths << QDir::toNativeSeparators(QDir(path).filePath(name));
   }
   return paths;

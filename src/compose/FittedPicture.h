@@ -1,10 +1,16 @@
 #pragma once
 
 #include "platform/ImageLoader.h"
+#include "platform/VbColor.h"
 
-// Loads the file as loadPicture does for a destination of fitInto, then, when the picture is
-// opaque and its pixels larger than the rectangle FitPicture will draw it into, reduces it to
-// exactly that rectangle with the resampling FitPicture uses. Fitting the result is then a plain
-// copy of the same pixels, so the cell comes out as it would from the larger decode, while a
-// picture waiting to be placed holds a cell's worth of memory instead of a whole photograph.
+// What a picture with transparency is shown over before it is fitted into its cell.
+constexpr QRgb kFittingBackground = rgbFromVbColor(vb_colors::LightCyan);
+
+// Loads the file as loadPicture does for a destination of fitInto, then, when its pixels are
+// larger than the rectangle FitPicture will draw it into, reduces it to exactly that rectangle
+// with the resampling FitPicture uses. A picture with transparency is first shown over
+// kFittingBackground, as the picture box it is fitted from would show it. Fitting the result is
+// then a plain copy of the same pixels, so the cell comes out as it would from the larger decode,
+// while a picture waiting to be placed holds a cell's worth of memory instead of a whole
+// photograph, transparent or not.
 LoadResult loadFittedPicture(const QString& path, QSize fitInto);

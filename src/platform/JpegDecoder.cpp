@@ -1,6 +1,8 @@
 #include "platform/JpegDecoder.h"
 
 #include "platform/DecodeLimits.h"
+#include "platform/InputFile.h"
+#include "platform/JpegReadSource.h"
 #include "platform/Orientation.h"
 
 #include <QColorSpace>
@@ -10,9 +12,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace jpeg_decoder {
 
@@ -33,7 +37,8 @@ struct ErrorManager {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings (a truncated file, stray bytes) are not the user's business: the picture still comes.
+// Warnings (stray bytes) are not the user's business: the picture still comes. The one that
+// matters, a file that ends early, the read source records itself.
 void ignoreMessage(j_common_ptr) {}
 
 struct Header {
@@ -42,9 +47,8 @@ struct Header {
   int orientation = 0;
 };
 
-bool readHeader(jpeg_decompress_struct* info, ErrorManager* errors, const QByteArray* bytes, Header* header) {
+bool readHeader(jpeg_decompress_struct* info, ErrorManager* errors, Header* header) {
   if (setjmp(errors->jump)) return false;
-  jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes->constData()), (unsigned long)bytes->size());
   jpeg_save_markers(info, JPEG_APP0 + 1, 0xffff);
   jpeg_save_markers(info, JPEG_APP0 + 2, 0xffff);
   jpeg_read_header(info, TRUE);
@@ -93,7 +97,7 @@ bool decodeRows(jpeg_decompress_struct* info, ErrorManager* errors, QImage* imag
   return true;
 }
 
-LoadResult failure(const QString& reason) { return {{}, reason}; }
+LoadResult failure(const QString& reason) { return {{}, reason, {}}; }
 
 class Decompressor {
  public:
@@ -113,10 +117,27 @@ class Decompressor {
 
   QString reason() const { return QString::fromLocal8Bit(errors.message); }
 
+  // libjpeg's own words for a file that ends before its picture does.
+  QString endedEarlyReason() {
+    char message[JMSG_LENGTH_MAX];
+    errors.pub.msg_code = JWRN_JPEG_EOF;
+    (*errors.pub.format_message)(reinterpret_cast<j_common_ptr>(&info), message);
+    return QString::fromLocal8Bit(message);
+  }
+
   jpeg_decompress_struct info{};
   ErrorManager errors{};
+  JpegReadSource source{};
   Header header;
 };
+
+// What was read is not the file as opened: it shrank under the reader (the read source met its
+// end before the size it had), failed to read, or changed size or time meanwhile.
+QString readProblem(const InputFile& file, const JpegReadSource& source) {
+  if (source.readError != 0) return QString::fromLocal8Bit(std::strerror(source.readError));
+  if (source.endedEarly && source.consumed < file.size()) return fileChangedReason();
+  return file.changedReason();
+}
 
 // A progressive JPEG keeps every coefficient of the whole picture while it decodes, whatever the
 // output scale: about 100 MB for a 24 MP photo. Two of them decoding side by side on the workers
@@ -157,9 +178,13 @@ int scaleDenominator(QSize stored, QSize needed) {
   return 1;
 }
 
-LoadResult decode(const QByteArray& bytes, QSize fitInto) {
+LoadResult decode(const InputFile& file, QSize fitInto) {
   Decompressor jpeg;
-  if (!readHeader(&jpeg.info, &jpeg.errors, &bytes, &jpeg.header)) return failure(jpeg.reason());
+  useReadSource(&jpeg.info, &jpeg.source, file.descriptor());
+  if (!readHeader(&jpeg.info, &jpeg.errors, &jpeg.header)) {
+    const QString problem = readProblem(file, jpeg.source);
+    return failure(problem.isEmpty() ? jpeg.reason() : problem);
+  }
 
   const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
   if (decode_limits::exceedsBudget(stored)) return failure(decode_limits::tooLargeReason(stored));
@@ -181,14 +206,20 @@ LoadResult decode(const QByteArray& bytes, QSize fitInto) {
   if (image.isNull()) return failure(QStringLiteral("Not enough memory to decode the image"));
   {
     const auto waitedTurn = turnForLargeProgressive(jpeg.info);
-    if (!decodeRows(&jpeg.info, &jpeg.errors, &image)) return failure(jpeg.reason());
+    if (!decodeRows(&jpeg.info, &jpeg.errors, &image)) {
+      const QString problem = readProblem(file, jpeg.source);
+      return failure(problem.isEmpty() ? jpeg.reason() : problem);
+    }
   }
+  if (const QString problem = readProblem(file, jpeg.source); !problem.isEmpty()) return failure(problem);
 
   if (jpeg.header.icc) {
     image.setColorSpace(QColorSpace::fromIccProfile(
         QByteArray(reinterpret_cast<const char*>(jpeg.header.icc), qsizetype(jpeg.header.iccLength))));
   }
-  return {{orientation::upright(image, turn), natural}, {}};
+  LoadResult result{{orientation::upright(image, turn), natural}, {}, {}};
+  if (jpeg.source.endedEarly) result.note = jpeg.endedEarlyReason();
+  return result;
 }
 
 }  // namespace jpeg_decoder

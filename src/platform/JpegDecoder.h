@@ -2,8 +2,9 @@
 
 #include "platform/ImageLoader.h"
 
-#include <QByteArray>
 #include <QSize>
+
+class InputFile;
 
 // JPEG files decode here rather than through Qt's reader: libjpeg-turbo reduces them by a DCT
 // scale while it decodes (a 12 MP photo for a thumbnail costs a fraction of a full decode), and
@@ -22,7 +23,8 @@ int scaleDenominator(QSize stored, QSize needed);
 
 // The picture upright, sRGB not yet applied (its colour space is set from the embedded profile),
 // natural set to the full upright size. Refuses, before any pixel is decoded, a file that
-// declares more pixels than the budget.
-LoadResult decode(const QByteArray& bytes, QSize fitInto);
+// declares more pixels than the budget. A file that ends early gives what it holds, with a note;
+// one that shrinks, grows or fails to read meanwhile is refused.
+LoadResult decode(const InputFile& file, QSize fitInto);
 
 }  // namespace jpeg_decoder

@@ -1,6 +1,5 @@
 #include "platform/Orientation.h"
 
-#include <QFile>
 #include <QTransform>
 
 #include <cstdint>
@@ -63,9 +62,8 @@ int fromExif(const QByteArray& exif) {
   return 0;
 }
 
-int fromWebpFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
+int fromWebp(QIODevice& file) {
+  if (!file.seek(0)) return 0;
   const QByteArray header = file.read(12);
   if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WEBP") return 0;
   qint64 at = 12;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
-#include <QString>
 
 // EXIF orientation: 1 is upright, 2 to 8 the mirrored and rotated ways a camera stores a picture,
 // 0 unknown. Readers for the places where Qt leaves the tag to us, and the turn that undoes it.
@@ -12,8 +12,9 @@ namespace orientation {
 // the "Exif\0\0" marker. 0 when absent, damaged or out of range.
 int fromExif(const QByteArray& exif);
 
-// The orientation in a WebP file's EXIF chunk, found by walking the RIFF chunk headers only.
-int fromWebpFile(const QString& path);
+// The orientation in a WebP file's EXIF chunk, found by walking the RIFF chunk headers only
+// (from the file's start, whatever the device's position).
+int fromWebp(QIODevice& file);
 
 // Whether the orientation turns the picture a quarter, so width and height trade places.
 bool swapsAxes(int orientation);

@@ -2,6 +2,13 @@
 
 #include <QPainter>
 
+void drawOverBackground(QImage& canvas, QRgb background, const QImage& pixels) {
+  canvas.fill(background);
+  if (pixels.isNull() || canvas.isNull()) return;
+  QPainter painter(&canvas);
+  painter.drawImage(0, 0, pixels);
+}
+
 PictureBox::PictureBox(QString name, QRgb background, bool autoSize)
     : Control(std::move(name)), background_(background), autoSize_(autoSize) {}
 
@@ -34,11 +41,7 @@ void PictureBox::repaintFromPicture() {
     if (image_.size() != pixelSize || image_.format() != QImage::Format_RGB32)
       image_ = QImage();  // free the old pixels before the new ones are allocated
     if (image_.isNull()) image_ = QImage(pixelSize, QImage::Format_RGB32);
-    image_.fill(background_);
-    if (!pixels.isNull() && !image_.isNull()) {
-      QPainter painter(&image_);
-      painter.drawImage(0, 0, pixels);
-    }
+    drawOverBackground(image_, background_, pixels);
   }
   markChanged(image_.rect());
 }

@@ -11,6 +11,10 @@
 // background colour, and optionally an assigned picture drawn at its top-left. Boxes that take
 // the size of an assigned picture (autoSize) measure in the picture's natural size, while their
 // persistent image holds the picture's actual pixels, which may be a reduced decode.
+// Fills canvas with background and draws pixels at its top-left, transparent parts showing the
+// background: how a picture box shows its picture.
+void drawOverBackground(QImage& canvas, QRgb background, const QImage& pixels);
+
 class PictureBox : public Control {
  public:
   PictureBox(QString name, QRgb background, bool autoSize = false);

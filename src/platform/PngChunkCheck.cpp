@@ -1,11 +1,8 @@
 #include "platform/PngChunkCheck.h"
 
-#include <QFile>
 #include <QtEndian>
 
-QString pngChunkProblem(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+QString pngChunkProblem(QIODevice& file) {
   const qint64 fileSize = file.size();
   qint64 at = 8;  // after the signature
   while (file.seek(at)) {

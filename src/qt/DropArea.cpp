@@ -1,6 +1,7 @@
 #include "qt/DropArea.h"
 
 #include "platform/ImageControl.h"
+#include "platform/NativePath.h"
 #include "platform/Resample.h"
 
 #include <QDragEnterEvent>
@@ -27,7 +28,7 @@ QStringList DropArea::localFiles(const QMimeData* data, bool* offersFileList) {
       *offersFileList = false;  // a remote address is not a file the program can open
       return {};
     }
-    paths << url.toLocalFile();
+    paths << native_path::localFilePath(url);
   }
   return paths;
 }

@@ -3,6 +3,7 @@
 #include "app/BatchOptions.h"
 #include "app/Form1.h"
 #include "compose/PrefetchingPictureSource.h"
+#include "platform/NativePath.h"
 #include "platform/SettingsStore.h"
 #include "qt/ApplicationSetup.h"
 #include "qt/MainWindow.h"
@@ -70,7 +71,7 @@ void returnLargeBuffersToTheSystem() {
 int main(int argc, char** argv) {
   returnLargeBuffersToTheSystem();
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << native_path::decode(argv[i]);
   QCommandLineParser windowParser;
   describeWindowCommandLine(windowParser);
   const bool batch = asksForBatch(arguments);
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
   // No widgets and no display: the run and the answers work the same on a server or in a script.
   QCoreApplication app(argc, argv);
   setApplicationIdentity();
-  if (batch) return batchMain(QCoreApplication::arguments());
+  if (batch) return batchMain(arguments);  // as given: Qt's own decoding loses names that are not UTF-8
   windowParser.process(app);  // prints the help or the version, and exits
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/BatchOptions.h"
 #include "app/BatchRun.h"
 #include "platform/SettingsStore.h"
+#include "support/HangGuard.h"
 #include "support/QtPrinters.h"
 #include "support/TestImages.h"
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 // Runs from the command line, headless: real pictures and pages in a temporary folder, the
 // user's stored settings in memory so a test sees whether anything was stored.
@@ -140,6 +143,23 @@ TEST_F(Batch, UnreadableFilesAreListedAndThePagesStillWritten) {
   EXPECT_TRUE(outcome.problems[0].contains(root.filePath(QStringLiteral("in/broken.jpg"))));
   EXPECT_TRUE(outcome.problems[1].contains(root.filePath(QStringLiteral("in/missing.png"))));
   EXPECT_TRUE(outcome.problems[2].startsWith(u"2 file"));
+}
+
+// Given directly, a FIFO is refused with its reason rather than waited on forever.
+TEST_F(Batch, AFifoGivenDirectlyIsRefusedAtOnce) {
+  options.inputs = pictures(2);
+  const QString fifo = root.filePath(QStringLiteral("in/pipe.jpg"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  options.inputs.insert(0, fifo);
+  BatchOutcome outcome;
+  {
+    const HangGuard guard("a batch given a FIFO", std::chrono::seconds(30));
+    outcome = run();
+  }
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kUnreadableFiles);
+  ASSERT_FALSE(outcome.problems.isEmpty());
+  EXPECT_EQ(outcome.problems[0], QStringLiteral("could not read %1: Is a named pipe (FIFO), not a picture file").arg(fifo));
+  EXPECT_EQ(pagesIn(QStringLiteral("out")), QStringList{"Quiltra001.jpg"});
 }
 
 TEST_F(Batch, APageThatCannotBeWrittenStopsTheRunAtOnce) {

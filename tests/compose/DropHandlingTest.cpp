@@ -1,9 +1,13 @@
 #include "support/FormFixture.h"
+#include "support/HangGuard.h"
+#include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include <sys/stat.h>
 
 // The drop loop headless: real picture files in a temporary folder, the scripted fake answering
 // the questions and clicking at event points. Event point 1 is the one inside SetBusy; file k's
@@ -180,6 +184,36 @@ TEST_F(Drop, UnreadableFilesArePassedOverAndReported) {
   // The first by name and the reason it could not be read, the others counted.
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙがありました: broken.jpg (Unsupported image format) ほか 1 件");
   EXPECT_EQ(ui.eventPoints() - before, 1 + 3 + 1);  // SetBusy, the three pictures, SetBusy
+}
+
+// A FIFO would block the drop at its first read, forever, with CANCEL never running.
+TEST_F(Drop, AFifoIsReportedUnreadableWithoutWaitingForIt) {
+  QStringList files = pictures(2);
+  const QString fifo = temp.filePath(QStringLiteral("in/pipe.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  files.insert(1, fifo);
+  {
+    const HangGuard guard("a drop holding a FIFO", std::chrono::seconds(30));
+    drop(files);
+  }
+  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->StatusBar1.panelText(2), "2 / 3");
+  EXPECT_EQ(form->StatusBar1.panelText(1),
+            "！！読み込めないﾌｧｲﾙがありました: pipe.png (Is a named pipe (FIFO), not a picture file)");
+}
+
+// A JPEG cut short is placed as far as it goes, and the end note names it all the same.
+TEST_F(Drop, ATruncatedJpegIsPlacedAndNamedInTheNote) {
+  QStringList files = pictures(2);
+  const QString cut = temp.filePath(QStringLiteral("in/cut.jpg"));
+  ASSERT_TRUE(gradientImage(QSize(200, 150)).save(cut, "JPEG"));
+  QFile file(cut);
+  ASSERT_TRUE(file.resize(file.size() / 2));
+  files.insert(1, cut);
+  drop(files);
+  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 3");
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙがありました: cut.jpg (Premature end of JPEG file)");
 }
 
 TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {

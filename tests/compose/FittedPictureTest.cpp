@@ -52,7 +52,9 @@ TEST_P(FittedPicture, FitsToTheSamePixelsAsTheFullDecode) {
   const auto drawn = FittedRect(QSizeF(c.cell), QSizeF(full.picture.natural));
   ASSERT_TRUE(drawn);
   EXPECT_GE(fitted.picture.pixels.width(), std::min(drawn->width(), full.picture.pixels.width()));
-  if (!c.transparent && full.picture.pixels.width() > drawn->width()) {
+  // Waiting in the prefetch queue, every picture larger than its cell holds only the cell's
+  // pixels, transparent ones too.
+  if (full.picture.pixels.width() > drawn->width()) {
     EXPECT_EQ(fitted.picture.pixels.size(), drawn->size());
   }
   EXPECT_TRUE(fittedCell(fitted, c.cell) == fittedCell(full, c.cell));
@@ -65,5 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"JpegReducedByDecoderThenFitted", {1203, 803}, {150, 150}, "jpg", false},
                       FitCase{"OddCellThirds", {1000, 999}, {213, 240}, "png", false},
                       FitCase{"SmallerThanTheCellIsEnlarged", {50, 30}, {320, 240}, "png", false},
-                      FitCase{"TransparentKeptAsDecoded", {400, 300}, {100, 100}, "png", true}),
+                      FitCase{"TransparentReducedOverTheBackground", {400, 300}, {100, 100}, "png", true},
+                      FitCase{"TransparentOddRatio", {1001, 333}, {213, 240}, "png", true},
+                      FitCase{"TransparentEnlarged", {40, 70}, {320, 240}, "png", true}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });

@@ -29,10 +29,10 @@ class ScriptedLoader {
     --running_;
     finished_.push_back(path);
     changed_.notify_all();
-    if (path.startsWith(u"bad")) return {{}, QStringLiteral("cannot read ") + path};
+    if (path.startsWith(u"bad")) return {{}, QStringLiteral("cannot read ") + path, {}};
     QImage pixels(1, 1, QImage::Format_RGB32);
     pixels.setText(QStringLiteral("path"), path);
-    return {{pixels, fitInto}, {}};
+    return {{pixels, fitInto}, {}, {}};
   }
 
   void release(const QString& path) {

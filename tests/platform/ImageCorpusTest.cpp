@@ -113,3 +113,26 @@ TEST(ImageCorpus, EveryExifOrientationComesOutUpright) {
     }
   }
 }
+
+// Damaged files that Qt's decoders leave partly unwritten (the cut and bad RLE bitmaps, a 16-bit
+// PNG, mutated GIFs among them) must still give the same pixels every time, never what the memory
+// held before. The memory is dirtied between the two loads so that reused blocks differ.
+TEST(ImageCorpus, DamagedFilesLoadTheSameEveryTime) {
+  PIXQUILT_REQUIRE_CORPUS();
+  int compared = 0;
+  for (const CorpusFile& file : manifest()) {
+    if (file.expected != QLatin1String("either") && !file.path.endsWith(QLatin1String("tbbn2c16.png"))) continue;
+    SCOPED_TRACE(file.path.toStdString());
+    const LoadResult first = loadPicture(file.path);
+    if (!first.ok()) continue;
+    for (int i = 0; i < 4; ++i) {
+      QImage dirt(first.picture.pixels.size(), QImage::Format_ARGB32);
+      dirt.fill(qRgba(0x5A, 0xA5, 0x3C, 0xC3 - 32 * i));
+    }
+    const LoadResult second = loadPicture(file.path);
+    ASSERT_TRUE(second.ok());
+    EXPECT_TRUE(first.picture.pixels == second.picture.pixels);
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+}

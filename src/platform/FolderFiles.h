@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Folders read as the file system gives them: Qt's own listing leaves out names that are not
+// UTF-8, so a folder of photos from an old camera would lose them without a word. Names carry
+// bytes that are not UTF-8 as native_path escapes, so they open again.
+namespace folder_files {
+
+// Whether path is a folder (or a link to one).
+bool isFolder(const QString& path);
+
+// The names of the regular files directly in folder (links followed) that can be read, hidden
+// ones left out, in no particular order. Empty when the folder cannot be read.
+QStringList readableFileNames(const QString& folder);
+
+}  // namespace folder_files
