@@ -85,6 +85,8 @@ TEST_F(GridApply, ZeroHeightCanvasNeitherCrashesNorShowsAnything) {
   form->btnSet_Click();
   EXPECT_EQ(form->Image2.height(), 0.0f);
   EXPECT_TRUE(form->PicThumDest.image().isNull());
+  // In this mode the cell size is what the user types.
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！ｻﾑﾈｲﾙの高さが 0 なのでﾄﾞﾛｯﾌﾟできません｡ｻﾑﾈｲﾙの高さを 1 以上にして下さい｡");
   EXPECT_FALSE(form->SettingsDirty);
   form->DrawLayoutPreview();
   EXPECT_EQ(form->Picture1.height(), 0.0f);
@@ -92,7 +94,6 @@ TEST_F(GridApply, ZeroHeightCanvasNeitherCrashesNorShowsAnything) {
 
 struct ZeroCell {
   const char* name;
-  int mode;  // 0: the page size is typed, 1: the cell size
   const char* field;
   const char* value;
   const char* note;
@@ -105,7 +106,6 @@ class ZeroCells : public FormFixture, public ::testing::WithParamInterface<ZeroC
 TEST_P(ZeroCells, SayWhyNothingCanBeDroppedUntilTheGridIsFixed) {
   const auto& c = GetParam();
   load();
-  form->CmbSettei.setListIndex(c.mode);
   form->textTATE.setText(QStringLiteral("3"));
   static_cast<TextBox*>(form->control(QString::fromLatin1(c.field)))->setText(QString::fromLatin1(c.value));
   form->btnSet_Click();
@@ -123,12 +123,10 @@ TEST_P(ZeroCells, SayWhyNothingCanBeDroppedUntilTheGridIsFixed) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ZeroCells,
     ::testing::Values(
-        ZeroCell{"PictureNarrowerThanTheColumns", 0, "textSizeX", "1",
+        ZeroCell{"PictureNarrowerThanTheColumns", "textSizeX", "1",
                  "！！ｻﾑﾈｲﾙの幅が 0 なのでﾄﾞﾛｯﾌﾟできません｡総画素の幅を横枚数以上にして下さい｡"},
-        ZeroCell{"PictureLowerThanTheRows", 0, "textSizeY", "1",
-                 "！！ｻﾑﾈｲﾙの高さが 0 なのでﾄﾞﾛｯﾌﾟできません｡総画素の高さを縦枚数以上にして下さい｡"},
-        ZeroCell{"CellHeightTypedAsZero", 1, "textThHeight", "0",
-                 "！！ｻﾑﾈｲﾙの高さが 0 なのでﾄﾞﾛｯﾌﾟできません｡ｻﾑﾈｲﾙの高さを 1 以上にして下さい｡"}),
+        ZeroCell{"PictureLowerThanTheRows", "textSizeY", "1",
+                 "！！ｻﾑﾈｲﾙの高さが 0 なのでﾄﾞﾛｯﾌﾟできません｡総画素の高さを縦枚数以上にして下さい｡"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedGrid {
