@@ -153,6 +153,13 @@ class Form1 {
   PageTurn AutoSavePage();
   bool handleFullPage();
   QSize cellSize() const;
+  // Why nothing can be dropped on the grid as applied (a cell 0 pixels wide or high) and what to
+  // change; empty when drops can be placed.
+  QString zeroCellNote() const;
+  // Panel 1 after the grid was applied: the zero-cell note, or the invitation to drop once the
+  // note no longer applies.
+  void showDropReadiness();
+  static QString dropInvitation();
   void sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner);
   void countFieldChanged(TextBox& field, const std::function<void()>& writePartner);
 
@@ -163,5 +170,6 @@ class Form1 {
   MousePointer mousePointer_ = MousePointer::Default;
   bool busy_ = false;
   bool unloaded_ = false;
+  bool zeroCellShown_ = false;
   QString lastLoadError_;
 };

@@ -43,8 +43,10 @@ void Form1::Form_Load() {
   ui_.doEvents();
   btnSet_Click();
   ui_.doEvents();
-  StatusBar1.setPanelText(1, QStringLiteral("●上の黒いｳｲﾝﾄﾞｳに画像ﾌｧｲﾙをﾄﾞﾛｯﾌﾟして下さい｡"));
+  StatusBar1.setPanelText(1, dropInvitation());
 }
+
+QString Form1::dropInvitation() { return QStringLiteral("●上の黒いｳｲﾝﾄﾞｳに画像ﾌｧｲﾙをﾄﾞﾛｯﾌﾟして下さい｡"); }
 
 // Stores the settings exactly as the fields hold them; the page number and folder are not kept.
 // Runs once: a close that arrives during a drop ends the drop, and must not store twice.

@@ -22,6 +22,15 @@ QString unreadableNote(const QStringList& unreadable, const QString& firstReason
   return note;
 }
 
+// The same, short enough for the panel whatever the file names; the note itself is its tooltip.
+QString unreadableCount(const QStringList& unreadable) {
+  return QStringLiteral("！！読み込めないﾌｧｲﾙが %1 件ありました｡").arg(unreadable.size());
+}
+
+QString stoppedNote(int notPlaced) {
+  return QStringLiteral("！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの %1 ﾌｧｲﾙは置いていません｡").arg(notPlaced);
+}
+
 }  // namespace
 
 bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) const { return offersFileList && !busy_; }
@@ -35,7 +44,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   SetBusy(true);
   CancelRequested = false;
 
-  int total = 0, done = 0;
+  int total = 0, done = 0, handled = 0;
   bool stopped = false;
   QStringList unreadable;
   QString firstReason;
@@ -48,6 +57,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
     for (const QString& path : paths) {
       if (stopped || unloaded_) break;
+      ++handled;
       const bool placed = PutImageInCell(path, CellCount) == 0;
       // A file read only in part is placed, and named in the note like one not read at all.
       if (!placed || !lastLoadError().isEmpty()) {
@@ -77,10 +87,23 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
       ui_.askYesNo(QStringLiteral("もう画像がありません｡この状態で画像を保存しますか？"), kSaveTitle) &&
       AutoSavePage() == PageTurn::Turned)
     CellCount = 0;
+  if (total > 0 && done == 0) StatusBar1.setPanelText(2, progress(0, total));
+  // What went wrong goes into panel 1 in short; the status it replaces and the long form of each
+  // note stay readable in the panel's tooltip.
+  QStringList notes, details;
+  if (stopped && handled < total) {
+    notes << stoppedNote(total - handled);
+    details << notes.last();
+  }
   if (!unreadable.isEmpty()) {
+    notes << unreadableCount(unreadable);
+    details << unreadableNote(unreadable, firstReason);
+  }
+  if (!notes.isEmpty()) {
     const QString shown = StatusBar1.panelText(1);
-    const QString note = unreadableNote(unreadable, firstReason);
-    StatusBar1.setPanelText(1, CancelRequested ? shown + u' ' + note : note);
+    if (CancelRequested) notes.prepend(shown);
+    details.prepend(StatusBar1.panelToolTip(1));
+    StatusBar1.setPanelText(1, notes.join(u' '), details.join(u'\n'));
   }
   SetBusy(false);
   btnJPG.setEnabled(true);

@@ -68,6 +68,29 @@ void Form1::btnSet_Click() {
   SettingsDirty = false;
   btnJPG.setEnabled(false);
   btnBMP.setEnabled(false);
+  showDropReadiness();
+}
+
+QString Form1::zeroCellNote() const {
+  const QSize cell = cellSize();
+  const bool widthZero = cell.width() <= 0;
+  if (!widthZero && cell.height() > 0) return {};
+  const QString side = widthZero ? QStringLiteral("幅") : QStringLiteral("高さ");
+  // The page size is typed in the first mode, the cell size in the other.
+  const QString remedy = CmbSettei.listIndex() == 0
+                             ? QStringLiteral("総画素の%1を%2以上にして下さい｡")
+                                   .arg(side, widthZero ? QStringLiteral("横枚数") : QStringLiteral("縦枚数"))
+                             : QStringLiteral("ｻﾑﾈｲﾙの%1を 1 以上にして下さい｡").arg(side);
+  return QStringLiteral("！！ｻﾑﾈｲﾙの%1が 0 なのでﾄﾞﾛｯﾌﾟできません｡").arg(side) + remedy;
+}
+
+void Form1::showDropReadiness() {
+  const QString note = zeroCellNote();
+  if (!note.isEmpty())
+    StatusBar1.setPanelText(1, note);
+  else if (zeroCellShown_)
+    StatusBar1.setPanelText(1, dropInvitation());
+  zeroCellShown_ = !note.isEmpty();
 }
 
 // The sample picture resized to the picture's aspect, with the grid's lines drawn over it.

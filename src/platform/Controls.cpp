@@ -79,7 +79,9 @@ void SpinButton::stepBy(int delta) {
   buddy_.setText(nextText);
 }
 
-void StatusBar::setPanelText(int panel, const QString& text) {
-  panels_.at(std::size_t(panel - 1)) = text;
+void StatusBar::setPanelText(int panel, const QString& text) { setPanelText(panel, text, text); }
+
+void StatusBar::setPanelText(int panel, const QString& text, const QString& toolTip) {
+  panels_.at(std::size_t(panel - 1)) = Panel{text, toolTip};
   notifyView();
 }

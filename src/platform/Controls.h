@@ -182,11 +182,19 @@ class StatusBar : public Control {
  public:
   StatusBar(QString name, int panels) : Control(std::move(name)), panels_(std::size_t(panels)) {}
   int panelCount() const { return int(panels_.size()); }
-  const QString& panelText(int panel) const { return panels_.at(std::size_t(panel - 1)); }
+  const QString& panelText(int panel) const { return panels_.at(std::size_t(panel - 1)).text; }
+  // Sets the text and shows it as the panel's tooltip too, so a text cut off by the panel's
+  // width can still be read whole.
   void setPanelText(int panel, const QString& text);
+  // A short text for the panel with a longer one, several lines if need be, as its tooltip.
+  void setPanelText(int panel, const QString& text, const QString& toolTip);
+  const QString& panelToolTip(int panel) const { return panels_.at(std::size_t(panel - 1)).toolTip; }
 
  private:
-  std::vector<QString> panels_;
+  struct Panel {
+    QString text, toolTip;
+  };
+  std::vector<Panel> panels_;
 };
 
 // The form's own properties that the logic sets.

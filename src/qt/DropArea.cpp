@@ -41,6 +41,10 @@ QRect DropArea::imageRect() const {
 void DropArea::refresh() {
   const PictureBox* box = image_.shownBox();
   const QRect rect = imageRect();
+  // An image control that moved or shrank leaves its old place to the frame's background.
+  const bool placeChanged = rect != shownRect_;
+  shownRect_ = rect;
+  if (placeChanged) update();
   const qreal ratio = devicePixelRatioF();
   const QSize deviceSize = (QSizeF(rect.size()) * ratio).toSize();
   if (!box || box->image().isNull() || deviceSize.isEmpty()) {
@@ -72,7 +76,7 @@ void DropArea::refresh() {
     stretchAreaAverage(shown_, target.intersected(shown_.rect()), canvas.copy(source));
   }
   shown_.setDevicePixelRatio(ratio);
-  update(rect);
+  if (!placeChanged) update(rect);
 }
 
 void DropArea::paintEvent(QPaintEvent*) {

@@ -37,5 +37,6 @@ class DropArea : public QWidget {
   bool acceptIfAllowed(QDropEvent* event);
 
   ImageControl& image_;
-  QImage shown_;  // the canvas at the image control's size, in device pixels
+  QImage shown_;     // the canvas at the image control's size, in device pixels
+  QRect shownRect_;  // where the image control was when last shown
 };

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <vector>
@@ -84,22 +85,26 @@ QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
   return widget;
 }
 
-void MainWindow::dropFiles(const QStringList& paths) {
-  form_.Image2_OLEDragDrop(paths, true);
-  if (form_.unloaded()) close();
-}
+void MainWindow::dropFiles(const QStringList& paths) { form_.Image2_OLEDragDrop(paths, true); }
 
+// Chains the controls that Tab can reach by their tab numbers. Frames, labels, pictures and the
+// spin arrows never take the focus; left in, they would break the chain, since Qt ignores a tab
+// order step to or from a widget without focus.
 void MainWindow::applyTabOrder() {
   std::vector<const ControlSpec*> focusable;
-  for (const ControlSpec& design : controlInventory())
-    if (design.tabIndex >= 0 && widgets_.contains(QString::fromUtf8(design.name)) && design.kind != ControlKind::Frame &&
-        design.kind != ControlKind::Label && design.kind != ControlKind::PictureBox && design.kind != ControlKind::StatusBar)
-      focusable.push_back(&design);
+  for (const ControlSpec& design : controlInventory()) {
+    const QWidget* widget = widgets_.value(QString::fromUtf8(design.name));
+    if (design.tabIndex >= 0 && widget && (widget->focusPolicy() & Qt::TabFocus)) focusable.push_back(&design);
+  }
   std::sort(focusable.begin(), focusable.end(),
             [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
   for (std::size_t i = 1; i < focusable.size(); ++i)
     setTabOrder(widgets_.value(QString::fromUtf8(focusable[i - 1]->name)),
                 widgets_.value(QString::fromUtf8(focusable[i]->name)));
+  // An option group is one tab stop, its selected button; Qt makes it so only once a button of
+  // the group has had the focus.
+  for (QRadioButton* option : findChildren<QRadioButton*>())
+    if (!option->isChecked()) option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -119,13 +124,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // A close that arrives during a drop stores the settings now; the drop ends at its next event
-  // point and the window then finishes closing.
+  // Also during a drop: the settings are stored now, the window goes, and the drop ends at its
+  // next event point; the application quits once the drop has returned to its event loop. A
+  // window merely hidden would leave the program running unseen.
   form_.Form_Unload();
-  if (form_.busy()) {
-    hide();
-    event->ignore();
-    return;
-  }
   event->accept();
 }

@@ -17,7 +17,7 @@ class MainWindow : public QWidget {
   QWidget* widgetFor(const QString& name) const { return widgets_.value(name); }
   DropArea* dropArea() const { return dropArea_; }
 
-  // Places the files as a drop does; finishes closing the window if it was closed meanwhile.
+  // Places the files as a drop does.
   void dropFiles(const QStringList& paths);
 
  protected:

@@ -30,6 +30,6 @@ QString StatusPanels::panelText(int panel) const { return panels_.at(std::size_t
 void StatusPanels::refresh() {
   for (int i = 0; i < model_.panelCount(); ++i) {
     panels_[std::size_t(i)]->setText(model_.panelText(i + 1));
-    panels_[std::size_t(i)]->setToolTip(model_.panelText(i + 1));
+    panels_[std::size_t(i)]->setToolTip(model_.panelToolTip(i + 1));
   }
 }

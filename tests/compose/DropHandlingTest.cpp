@@ -181,8 +181,11 @@ TEST_F(Drop, UnreadableFilesArePassedOverAndReported) {
   drop(files);
   EXPECT_EQ(form->CellCount, 3);
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 5");
-  // The first by name and the reason it could not be read, the others counted.
-  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙがありました: broken.jpg (Unsupported image format) ほか 1 件");
+  // Counted in the panel, whatever the names; the first by name and reason in the tooltip,
+  // below the path of the last file placed.
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 2 件ありました｡");
+  EXPECT_EQ(form->StatusBar1.panelToolTip(1),
+            files.last() + "\n！！読み込めないﾌｧｲﾙがありました: broken.jpg (Unsupported image format) ほか 1 件");
   EXPECT_EQ(ui.eventPoints() - before, 1 + 3 + 1);  // SetBusy, the three pictures, SetBusy
 }
 
@@ -198,8 +201,9 @@ TEST_F(Drop, AFifoIsReportedUnreadableWithoutWaitingForIt) {
   }
   EXPECT_EQ(form->CellCount, 2);
   EXPECT_EQ(form->StatusBar1.panelText(2), "2 / 3");
-  EXPECT_EQ(form->StatusBar1.panelText(1),
-            "！！読み込めないﾌｧｲﾙがありました: pipe.png (Is a named pipe (FIFO), not a picture file)");
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 1 件ありました｡");
+  EXPECT_TRUE(form->StatusBar1.panelToolTip(1).endsWith(
+      "\n！！読み込めないﾌｧｲﾙがありました: pipe.png (Is a named pipe (FIFO), not a picture file)"));
 }
 
 // A JPEG cut short is placed as far as it goes, and the end note names it all the same.
@@ -213,7 +217,25 @@ TEST_F(Drop, ATruncatedJpegIsPlacedAndNamedInTheNote) {
   drop(files);
   EXPECT_EQ(form->CellCount, 3);
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 3");
-  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙがありました: cut.jpg (Premature end of JPEG file)");
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 1 件ありました｡");
+  EXPECT_TRUE(form->StatusBar1.panelToolTip(1).endsWith("\n！！読み込めないﾌｧｲﾙがありました: cut.jpg (Premature end of JPEG file)"));
+}
+
+TEST_F(Drop, ThePageSavedBeforeAnUnreadableFileStaysReadable) {
+  QStringList files = pictures(4);
+  files << temp.filePath(QStringLiteral("in/missing.png"));
+  drop(files);  // the fourth file fills the page, which is saved; then the missing one
+  ASSERT_TRUE(saved("Quiltra001.jpg"));
+  const QString savedText = QStringLiteral("☆") + folder(QStringLiteral("in")) + QStringLiteral("Quiltra001.jpg を保存しています｡");
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 1 件ありました｡");
+  EXPECT_TRUE(form->StatusBar1.panelToolTip(1).startsWith(savedText + u'\n')) << form->StatusBar1.panelToolTip(1).toStdString();
+}
+
+TEST_F(Drop, ADropOfOnlyUnreadableFilesCountsNoneDone) {
+  drop({temp.filePath(QStringLiteral("in/a.png")), temp.filePath(QStringLiteral("in/b.png")), temp.filePath(QStringLiteral("in/c.png"))});
+  EXPECT_EQ(form->StatusBar1.panelText(2), "0 / 3");
+  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 3 件ありました｡");
 }
 
 TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {
@@ -227,10 +249,18 @@ TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {
   EXPECT_EQ(form->textPage.text(), "1");
   EXPECT_EQ(form->CellCount, 1);
   EXPECT_EQ(form->StatusBar1.panelText(2), "1 / 3");
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの 2 ﾌｧｲﾙは置いていません｡");
   EXPECT_NE(form->PicThumDest.image().pixel(100, 100), qRgb(0, 0, 0));
   EXPECT_TRUE(ui.questions().empty());
 
-  // The next drop offers the full page again first, this time into a folder the user picks.
+  // The next drop offers the kept page first; declined again, nothing of this drop is placed.
+  drop(pictures(2, QStringLiteral("again")));
+  EXPECT_EQ(ui.folderRequests(), 2);
+  EXPECT_EQ(form->StatusBar1.panelText(2), "0 / 2");
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの 2 ﾌｧｲﾙは置いていません｡");
+  EXPECT_EQ(form->CellCount, 1);
+
+  // And again, this time into a folder the user picks.
   ui.chooseFolders({temp.filePath(QStringLiteral("out"))});
   drop(pictures(1, QStringLiteral("late")));
   EXPECT_TRUE(saved("Quiltra001.jpg", "out/"));

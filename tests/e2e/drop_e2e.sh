@@ -1,28 +1,44 @@
 #!/usr/bin/env bash
-# Drops real photos from another process onto the running program under Xvfb and checks the
-# pages it saves. A small Qt drag source stands in for the file manager; xdotool drives the mouse.
+# Drops photos from another process onto the running program under Xvfb and checks the pages it
+# saves. A small Qt drag source stands in for the file manager; xdotool drives the mouse. The
+# photos are made at test time, so a fresh clone runs this too.
 #
-# Usage: drop_e2e.sh CASE PIXQUILT DRAG_SOURCE FOLDER
-#   full    40 photos from the corpus FOLDER on the default 2x2 grid: ten 640x480 JPEG pages
-#           beside the photos
-#   cancel  400 photos from the corpus FOLDER, CANCEL clicked once the first page is saved: the
-#           drop stops early
+# Usage: drop_e2e.sh CASE PIXQUILT TOOLS [FOLDER]
+#   TOOLS holds the helper programs built beside this script: drag_source, make_photos and
+#   close_window.
+#   full    40 photos on the default 2x2 grid: ten 640x480 JPEG pages beside the photos
+#   cancel  400 photos, CANCEL clicked once the first page is saved: the drop stops early
+#   close   24 large PNGs (3000x2000), the window closed once the first page is saved: the
+#           program ends soon after, and every page it saved is whole
 #   time    every picture in FOLDER dropped at once (run by hand on a release build): prints how
 #           long the full pages took
-# Exits 77 (skipped) when the image corpus is not there.
 set -euo pipefail
-case_name=$1 pixquilt=$2 drag_source=$3 folder=$4
+case_name=$1 pixquilt=$2 tools=$3 folder=${4:-}
+drag_source=$tools/drag_source
 
+for tool in Xvfb xdotool file; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see deps/debian-packages.txt)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+made=$work/made
+# Distinct photos made here, repeated under distinct names as many as the case drops.
+make_photos() {
+  mkdir -p "$made"
+  "$tools/make_photos" "$made" "$@" || { echo "could not make the photos" >&2; exit 1; }
+  sources=("$made"/*)
+}
 case $case_name in
   full | cancel)
-    photos_src=$folder/exif/orientation-examples
-    if ! compgen -G "$photos_src/*.jpg" >/dev/null; then
-      echo "skipped: image corpus not found at $folder (expected beside the repository as ../shared/corpus)"
-      exit 77
-    fi
-    sources=("$photos_src"/*.jpg)
+    make_photos 8 1600 1200 jpg
     photo_count=$([ "$case_name" = full ] && echo 40 || echo 400)
     seconds_allowed=100  # ends before CTest's timeout, so the cleanup below always runs
+    ;;
+  close)
+    make_photos 3 3000 2000 png
+    photo_count=24
+    seconds_allowed=100
     ;;
   time)
     sources=()
@@ -35,13 +51,9 @@ case $case_name in
     ;;
   *) echo "unknown case: $case_name" >&2; exit 2 ;;
 esac
-for tool in Xvfb xdotool file; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see deps/debian-packages.txt)" >&2; exit 1; }
-done
 
 started=$SECONDS
 deadline=$((SECONDS + seconds_allowed))
-work=$(mktemp -d)
 pids=()
 cleanup() {
   local pid
@@ -210,6 +222,25 @@ case $case_name in
     expect_valid_pages
     printf 'dropped %d pictures: %d pages saved in %.1f s (program busy %.1f s of processor time)\n' \
       $photo_count $full_pages "$elapsed" "$cpu"
+    ;;
+  close)
+    wait_for 90 page_at_least 1 || fail "no page was saved"
+    "$tools/close_window" "$main_window" || fail "could not send the window its close request"
+    closed_at=$SECONDS
+    ended() { [ ! -e "/proc/$pixquilt_pid" ] || [ "$(awk '{ print $3 }' "/proc/$pixquilt_pid/stat" 2>/dev/null)" = Z ]; }
+    # A page in progress when the close came is finished first; its file must be whole.
+    wait_for 8 ended || fail "the program was still running $((SECONDS - closed_at)) s after its window was closed"
+    status=0
+    wait "$pixquilt_pid" || status=$?
+    ((status == 0)) || fail "the program ended with status $status"
+    final=$(page_count)
+    ((final < photo_count / 4)) || fail "the close did not stop the drop: $final pages"
+    expect_valid_pages
+    # Nothing else was left beside the photos: no part-written page under another name.
+    strays=$(find "$work/photos" -maxdepth 1 -type f ! -name '[0-9][0-9][0-9]-photo*' ! -name 'Quiltra*.jpg' -printf '%f ')
+    [ -z "$strays" ] || fail "files left beside the photos: $strays"
+    grep -rqs '^ThWidth=' "$XDG_CONFIG_HOME" || fail "the settings were not stored"
+    echo "dropped $photo_count pictures, window closed after page 1: ended within $((SECONDS - closed_at)) s, $final pages saved"
     ;;
   cancel)
     wait_for 90 page_at_least 1 || fail "no page was saved"

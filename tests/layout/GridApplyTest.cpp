@@ -85,10 +85,49 @@ TEST_F(GridApply, ZeroHeightCanvasNeitherCrashesNorShowsAnything) {
   form->btnSet_Click();
   EXPECT_EQ(form->Image2.height(), 0.0f);
   EXPECT_TRUE(form->PicThumDest.image().isNull());
+  // In this mode the cell size is what the user types.
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！ｻﾑﾈｲﾙの高さが 0 なのでﾄﾞﾛｯﾌﾟできません｡ｻﾑﾈｲﾙの高さを 1 以上にして下さい｡");
   EXPECT_FALSE(form->SettingsDirty);
   form->DrawLayoutPreview();
   EXPECT_EQ(form->Picture1.height(), 0.0f);
 }
+
+struct ZeroCell {
+  const char* name;
+  const char* field;
+  const char* value;
+  const char* note;
+};
+
+class ZeroCells : public FormFixture, public ::testing::WithParamInterface<ZeroCell> {};
+
+// The drop area vanishes and drops are refused: panel 1 says why and what to change, until the
+// grid is fixed.
+TEST_P(ZeroCells, SayWhyNothingCanBeDroppedUntilTheGridIsFixed) {
+  const auto& c = GetParam();
+  load();
+  form->textTATE.setText(QStringLiteral("3"));
+  static_cast<TextBox*>(form->control(QString::fromLatin1(c.field)))->setText(QString::fromLatin1(c.value));
+  form->btnSet_Click();
+  EXPECT_EQ(form->StatusBar1.panelText(1), QString::fromUtf8(c.note));
+
+  form->textTATE.setText(QStringLiteral("1"));
+  form->textYOKO.setText(QStringLiteral("1"));
+  form->btnSet_Click();
+  form->textSizeX.setText(QStringLiteral("640"));
+  form->textSizeY.setText(QStringLiteral("480"));
+  form->btnSet_Click();
+  EXPECT_EQ(form->StatusBar1.panelText(1), "●上の黒いｳｲﾝﾄﾞｳに画像ﾌｧｲﾙをﾄﾞﾛｯﾌﾟして下さい｡");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZeroCells,
+    ::testing::Values(
+        ZeroCell{"PictureNarrowerThanTheColumns", "textSizeX", "1",
+                 "！！ｻﾑﾈｲﾙの幅が 0 なのでﾄﾞﾛｯﾌﾟできません｡総画素の幅を横枚数以上にして下さい｡"},
+        ZeroCell{"PictureLowerThanTheRows", "textSizeY", "1",
+                 "！！ｻﾑﾈｲﾙの高さが 0 なのでﾄﾞﾛｯﾌﾟできません｡総画素の高さを縦枚数以上にして下さい｡"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedGrid {
   const char* name;

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -151,4 +153,116 @@ TEST_F(WindowDrops, RemoteAddressesAndPlainTextAreRefused) {
   EXPECT_FALSE(sendDrop({}, QStringLiteral("/tmp/a.jpg")));
   EXPECT_EQ(form->CellCount, 0);
   EXPECT_FALSE(form->btnJPG.enabled());
+}
+
+// Tab and Shift+Tab follow the design's tab numbers through the controls that can take the
+// focus now: disabled ones are passed over, an option group is entered at its selected button.
+TEST_F(Window, TabAndShiftTabFollowTheTabNumbers) {
+  const QStringList expected = {
+      "textSizeX",     "textSizeY", "textTATE", "textYOKO",   "btnSet",         "textFileName", "textKetasu",
+      "Slider1",       "textFolder", "btnReset", "chkAutoSave", "textPage",     "btnVersion",   "chkOverWrite",
+      "optSaveMode(0)", "BtnAllReset", "CmbSettei"};
+  // The innermost control that holds the focus (frames hold controls too).
+  const auto nameOf = [this](QWidget* focused) {
+    QWidget* holder = nullptr;
+    QString name = QStringLiteral("<not a control: %1>").arg(focused ? focused->metaObject()->className() : "none");
+    for (const ControlSpec& design : controlInventory()) {
+      QWidget* w = window->widgetFor(QString::fromUtf8(design.name));
+      if (w && (w == focused || w->isAncestorOf(focused)) && (!holder || holder->isAncestorOf(w))) {
+        holder = w;
+        name = QString::fromUtf8(design.name);
+      }
+    }
+    return name;
+  };
+  const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+    window->widgetFor(expected.first())->setFocus(Qt::OtherFocusReason);
+    QStringList visited{nameOf(QApplication::focusWidget())};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+      visited << nameOf(QApplication::focusWidget());
+    }
+    return visited;
+  };
+  // Backward first, on a window where nothing had the focus yet.
+  QStringList backward{expected.first()};
+  for (qsizetype i = expected.size() - 1; i >= 0; --i) backward << expected[i];
+  EXPECT_EQ(walk(Qt::ShiftModifier).join(u' ').toStdString(), backward.join(u' ').toStdString());
+  QStringList forward = expected;
+  forward << expected.first();  // and round again
+  EXPECT_EQ(walk(Qt::NoModifier).join(u' ').toStdString(), forward.join(u' ').toStdString());
+}
+
+// What the screen shows of the drop area's frame, as the window system has it (a grab of the
+// widget would paint it afresh and hide what was never repainted).
+static QImage shownFrame(MainWindow& window) {
+  DropArea* area = window.dropArea();
+  const QPoint at = area->mapTo(&window, QPoint(0, 0));
+  return window.screen()->grabWindow(window.winId(), at.x(), at.y(), area->width(), area->height()).toImage();
+}
+
+// A taller picture than wide narrows the drop area to the middle of its frame: the canvas drawn
+// beside it before must go, or files dropped there are refused with no sign why.
+TEST_F(Window, ANarrowerDropAreaLeavesNoStaleCanvasBeside) {
+  QTest::qWait(0);
+  const QRect wide = shownFrame(*window).rect();
+  ASSERT_EQ(shownFrame(*window).pixel(wide.center()), qRgb(0, 0, 0));  // the default canvas, black
+  form->textSizeX.setText(QStringLiteral("300"));
+  form->textSizeY.setText(QStringLiteral("600"));
+  form->btnSet_Click();
+  const QRectF narrow(form->Image2.left(), form->Image2.top(), form->Image2.width(), form->Image2.height());
+  ASSERT_LT(narrow.width(), 100);
+  const auto blackOutsideTheImage = [&] {
+    const QImage frame = shownFrame(*window);
+    int black = 0;
+    for (int y = 10; y < frame.height() - 10; y += 10)
+      for (int x = 10; x < frame.width() - 10; x += 10)
+        if (!narrow.adjusted(-2, -2, 2, 2).contains(QPointF(x, y)) && frame.pixel(x, y) == qRgb(0, 0, 0)) ++black;
+    return black;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return blackOutsideTheImage() == 0; }, 2000))
+      << blackOutsideTheImage() << " black points outside the drop area";
+  EXPECT_EQ(shownFrame(*window).pixel(narrow.center().toPoint()), qRgb(0, 0, 0));
+}
+
+// The status panel holds what a drop or the grid has to say about trouble within its width; the
+// longer form is its tooltip.
+TEST_F(Window, TroubleNotesFitTheStatusPanel) {
+  auto* panel = window->widgetFor(QStringLiteral("StatusBar1"))->findChildren<QLabel*>().value(0);
+  ASSERT_NE(panel, nullptr);
+  const auto fits = [&] {
+    return panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width() - 2 * panel->margin();
+  };
+  const QString longName = temp.filePath(QString(120, u'長') + QStringLiteral(".jpg"));
+  form->Image2_OLEDragDrop({longName, temp.filePath(QStringLiteral("b.jpg"))}, true);
+  EXPECT_TRUE(panel->text().startsWith(QStringLiteral("！！読み込めないﾌｧｲﾙ"))) << panel->text().toStdString();
+  EXPECT_TRUE(fits()) << panel->text().toStdString();
+  EXPECT_TRUE(panel->toolTip().contains(QString(120, u'長'))) << panel->toolTip().toStdString();
+
+  form->CmbSettei.setListIndex(0);
+  form->textYOKO.setText(QStringLiteral("3"));
+  form->textSizeY.setText(QStringLiteral("1"));
+  form->btnSet_Click();
+  EXPECT_TRUE(panel->text().contains(QStringLiteral("縦枚数"))) << panel->text().toStdString();
+  EXPECT_TRUE(fits()) << panel->text().toStdString();
+}
+
+// A close during a drop is taken at once, so the application can end when the drop returns.
+TEST_F(Window, ClosingDuringADropClosesTheWindowAndEndsTheDrop) {
+  QStringList paths;
+  for (int i = 0; i < 6; ++i) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    paths << temp.filePath(QStringLiteral("%1.png").arg(i));
+    ASSERT_TRUE(image.save(paths.last()));
+  }
+  bool closed = false;
+  ui.atEventPoint(3, [&] { closed = window->close(); });
+  const int writesBefore = settings.writeCount();
+  window->dropFiles(paths);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(form->busy());
+  EXPECT_EQ(form->StatusBar1.panelText(2), "2 / 6");
+  EXPECT_EQ(settings.writeCount() - writesBefore, 13);  // stored once
 }
