@@ -1,8 +1,8 @@
-#include "app/BatchOverrides.h"
+#include "batch/BatchOverrides.h"
 
-#include "app/BatchOptions.h"
 #include "app/Form1.h"
-#include "output/FilePathCommands.h"
+#include "batch/BatchOptions.h"
+#include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
 
 #include <QDir>
@@ -60,6 +60,5 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
   form.chkAutoSave.setValue(1);
   form.chkOverWrite.setValue(options.overwrite ? 1 : 0);
   form.textFolder.setText(AddBackslash(QDir::toNativeSeparators(options.outFolder)));
-  form.saveFolderFollowsDrop = false;
   return {};
 }

@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 #include "compose/DroppedFiles.h"
 #include "compose/PictureSource.h"
-#include "output/FilePathCommands.h"
+#include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
 #include "platform/UiServices.h"
 
@@ -48,8 +48,8 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
     for (const QString& path : paths) {
       if (stopped || unloaded_) break;
-      if (PutImageInCell(path, CellCount) != 0) {
-        if (unreadable.isEmpty()) firstReason = lastLoadError();
+      if (const Placement placement = placeImageInCell(path, CellCount); !placement.placed) {
+        if (unreadable.isEmpty()) firstReason = placement.reason;
         unreadable << path;
         continue;
       }
@@ -66,7 +66,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
         stopped = true;
         break;
       }
-      if (saveFolderFollowsDrop) textFolder.setText(GetFolderPath(path));
+      if (saveFolder_ == SaveFolder::FollowsDrop) textFolder.setText(GetFolderPath(path));
     }
     pictures_.stop();
   }

@@ -63,7 +63,7 @@ TEST_F(Drop, SixFilesOnTwoByTwoSavePageOneThenAskAboutTheRest) {
   EXPECT_EQ(questionTexts(), QStringList{kPartialQuestion});
   EXPECT_EQ(ui.questions()[0].title, "画像の保存");
   EXPECT_EQ(form->textPage.text(), "3");
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(form->btnJPG.enabled());
   EXPECT_TRUE(form->btnBMP.enabled());
   EXPECT_FALSE(form->btnCancel.enabled());
@@ -77,17 +77,17 @@ TEST_F(Drop, AnsweringNoKeepsThePartialPageForTheNextDrop) {
   EXPECT_TRUE(saved("Quiltra001.jpg"));
   EXPECT_FALSE(saved("Quiltra002.jpg"));
   EXPECT_EQ(form->textPage.text(), "2");
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
 }
 
 TEST_F(Drop, ADropThatFitsThePageNeverAsksAndTheNextFillsIt) {
   const QStringList files = pictures(4);
   drop(files.mid(0, 3));
   EXPECT_TRUE(ui.questions().empty());
-  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->cellCount(), 3);
   drop(files.mid(3));
   EXPECT_TRUE(saved("Quiltra001.jpg"));
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(ui.questions().empty());
 }
 
@@ -98,7 +98,7 @@ TEST_F(Drop, WithoutAutoSaveNoEmptiesThePageUnsaved) {
   EXPECT_EQ(questionTexts(), QStringList{kPageQuestion});
   EXPECT_FALSE(saved("Quiltra001.jpg"));
   EXPECT_EQ(form->textPage.text(), "1");
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
 }
 
 TEST_F(Drop, ThreeCellsFilledThenFiveFilesTurnTwoPages) {
@@ -107,7 +107,7 @@ TEST_F(Drop, ThreeCellsFilledThenFiveFilesTurnTwoPages) {
   drop(files.mid(3));
   EXPECT_TRUE(saved("Quiltra001.jpg"));
   EXPECT_TRUE(saved("Quiltra002.jpg"));
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(ui.questions().empty());
 }
 
@@ -129,9 +129,9 @@ TEST_F(Drop, CancelAtFileThreeOfTenStopsWithThreeCounted) {
   drop(pictures(10));
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！ｷｬﾝｾﾙﾎﾞﾀﾝが押されました。");
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 10");
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(questionTexts(), QStringList{kPartialQuestion});
-  EXPECT_FALSE(form->CancelRequested && form->btnCancel.enabled());
+  EXPECT_FALSE(form->cancelRequested() && form->btnCancel.enabled());
 }
 
 TEST_F(Drop, EditedGridIsAppliedFirst) {
@@ -139,8 +139,8 @@ TEST_F(Drop, EditedGridIsAppliedFirst) {
   drop(files.mid(0, 2));
   form->textTATE.setText(QStringLiteral("3"));
   drop(files.mid(2));
-  EXPECT_EQ(form->CellsPerPage, 6);
-  EXPECT_EQ(form->CellCount, 1);
+  EXPECT_EQ(form->cellsPerPage(), 6);
+  EXPECT_EQ(form->cellCount(), 1);
   EXPECT_EQ(form->PicThumDest.image().pixel(250, 100), qRgb(0, 0, 0));  // the old second cell is gone
 }
 
@@ -149,7 +149,7 @@ TEST_F(Drop, ResetDuringAFileLeavesCellZeroEmpty) {
   ui.atEventPoint(3, [&] { form->BtnAllReset.click(); });
   ui.atEventPoint(4, [&] { settingsUsableDuringDrop = form->btnSet.usable(); });
   drop(pictures(3));
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->PicThumDest.image().pixel(100, 100), qRgb(0, 0, 0));
   EXPECT_NE(form->PicThumDest.image().pixel(480, 100), qRgb(0, 0, 0));
   EXPECT_TRUE(settingsUsableDuringDrop);
@@ -175,7 +175,7 @@ TEST_F(Drop, UnreadableFilesArePassedOverAndReported) {
   ui.answer({false});  // five files dropped, more than the page holds
   const int before = ui.eventPoints();
   drop(files);
-  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->cellCount(), 3);
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 5");
   // The first by name and the reason it could not be read, the others counted.
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙがありました: broken.jpg (Unsupported image format) ほか 1 件");
@@ -191,7 +191,7 @@ TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {
   EXPECT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.folderRequests(), 1);
   EXPECT_EQ(form->textPage.text(), "1");
-  EXPECT_EQ(form->CellCount, 1);
+  EXPECT_EQ(form->cellCount(), 1);
   EXPECT_EQ(form->StatusBar1.panelText(2), "1 / 3");
   EXPECT_NE(form->PicThumDest.image().pixel(100, 100), qRgb(0, 0, 0));
   EXPECT_TRUE(ui.questions().empty());
@@ -202,7 +202,7 @@ TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {
   EXPECT_TRUE(saved("Quiltra001.jpg", "out/"));
   EXPECT_TRUE(saved("Quiltra002.jpg", "out/"));
   EXPECT_EQ(form->textPage.text(), "3");
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
 }
 
 TEST_F(Drop, AFolderStandsForItsPicturesInNaturalOrder) {

@@ -83,7 +83,7 @@ TEST_F(Window, TypingAndSpinArrowsUpdateThePartnerFieldOnScreen) {
   QTest::keyClicks(sizeX, QStringLiteral("800"));
   EXPECT_EQ(form->textSizeX.text(), "800");
   EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "400");
-  EXPECT_TRUE(form->SettingsDirty);
+  EXPECT_TRUE(form->settingsDirty());
 
   const auto arrows = window->widgetFor(QStringLiteral("UpDown1"))->findChildren<QToolButton*>();
   ASSERT_EQ(arrows.size(), 2);
@@ -101,12 +101,12 @@ TEST_F(Window, ModeSwitchAndEnterApplyThroughTheWidgets) {
   EXPECT_FALSE(widget<QLineEdit>("textSizeX")->isEnabled());
 
   form->textTATE.setText(QStringLiteral("3"));
-  ASSERT_TRUE(form->SettingsDirty);
+  ASSERT_TRUE(form->settingsDirty());
   QLineEdit* columns = widget<QLineEdit>("textTATE");
   columns->setFocus();
   QTest::keyClick(columns, Qt::Key_Return);
-  EXPECT_FALSE(form->SettingsDirty);
-  EXPECT_EQ(form->CellsPerPage, 6);
+  EXPECT_FALSE(form->settingsDirty());
+  EXPECT_EQ(form->cellsPerPage(), 6);
 }
 
 class WindowDrops : public Window {
@@ -141,7 +141,7 @@ TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
   const QString plain = picture(QStringLiteral("a.png"));
   const QString japanese = picture(QStringLiteral("写真 ﾃｽﾄ.png"));
   EXPECT_TRUE(sendDrop({QUrl::fromLocalFile(plain), QUrl::fromLocalFile(japanese)}));
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->StatusBar1.panelText(1), japanese);
   EXPECT_TRUE(form->btnJPG.enabled());
 }
@@ -149,6 +149,6 @@ TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
 TEST_F(WindowDrops, RemoteAddressesAndPlainTextAreRefused) {
   EXPECT_FALSE(sendDrop({QUrl(QStringLiteral("https://pixquilt.example.org/a.jpg"))}));
   EXPECT_FALSE(sendDrop({}, QStringLiteral("/tmp/a.jpg")));
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_FALSE(form->btnJPG.enabled());
 }

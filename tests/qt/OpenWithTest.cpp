@@ -22,9 +22,9 @@ TEST_F(OpenWith, CommandLineFilesAreDroppedOnceTheEventLoopRuns) {
   QDir::setCurrent(temp.path());
   dropFilesAfterStartUp(window, {QStringLiteral("one.png"), QStringLiteral("二.png")});
   QDir::setCurrent(previous);
-  EXPECT_EQ(form->CellCount, 0);  // nothing happens before the event loop runs
-  for (int waited = 0; waited < 5000 && form->CellCount != 2; waited += 10) QTest::qWait(10);
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 0);  // nothing happens before the event loop runs
+  for (int waited = 0; waited < 5000 && form->cellCount() != 2; waited += 10) QTest::qWait(10);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->StatusBar1.panelText(1), temp.filePath(QStringLiteral("二.png")));
   EXPECT_TRUE(form->btnJPG.enabled());
 }
