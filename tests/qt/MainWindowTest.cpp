@@ -1,6 +1,7 @@
 #include "app/ControlInventory.h"
 #include "qt/DropArea.h"
 #include "qt/MainWindow.h"
+#include "qt/PreviewView.h"
 #include "support/FormFixture.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -107,6 +109,24 @@ TEST_F(Window, ModeSwitchAndEnterApplyThroughTheWidgets) {
   QTest::keyClick(columns, Qt::Key_Return);
   EXPECT_FALSE(form->settingsDirty());
   EXPECT_EQ(form->cellsPerPage(), 6);
+}
+
+// Each radio button drives its own option of the group and shows the model's choice.
+TEST_F(Window, SaveModeRadiosSelectTheirOwnOption) {
+  QRadioButton* jpg = widget<QRadioButton>("optSaveMode(0)");
+  QRadioButton* bmp = widget<QRadioButton>("optSaveMode(1)");
+  QTest::mouseClick(bmp, Qt::LeftButton);
+  EXPECT_TRUE(form->optSaveMode[1].value());
+  EXPECT_FALSE(form->optSaveMode[0].value());
+  EXPECT_FALSE(jpg->isChecked());
+  QTest::mouseClick(jpg, Qt::LeftButton);
+  EXPECT_TRUE(form->optSaveMode[0].value());
+  EXPECT_FALSE(bmp->isChecked());
+}
+
+TEST_F(Window, TheDesignsPictureBoxesBecomeThePreviewAndTheDropArea) {
+  EXPECT_NE(dynamic_cast<PreviewView*>(window->widgetFor(QStringLiteral("Picture1"))), nullptr);
+  EXPECT_EQ(window->widgetFor(QStringLiteral("FrmPic")), window->dropArea());
 }
 
 class WindowDrops : public Window {
