@@ -7,7 +7,7 @@
 
 #include "MedianTime.h"
 #include "app/Form1.h"
-#include "compose/PictureSource.h"
+#include "platform/PictureSource.h"
 #include "platform/Resample.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiServices.h"

@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 
 #include "compose/PicResizeAPI.h"
-#include "compose/PictureSource.h"
 #include "platform/NumberText.h"
+#include "platform/PictureSource.h"
 #include "platform/Resample.h"
 
 #include <optional>

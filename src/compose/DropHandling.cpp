@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 #include "compose/DroppedFiles.h"
-#include "compose/PictureSource.h"
 #include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
+#include "platform/PictureSource.h"
 #include "platform/UiServices.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Form1.h"
-#include "compose/PictureSource.h"
+#include "platform/PictureSource.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeUiServices.h"
 #include "support/QtPrinters.h"
