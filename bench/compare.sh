@@ -23,6 +23,6 @@ cmake --build "$build" --target pixquilt -j"${JOBS:-2}" >/dev/null
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
-exe=$(printf '%q' "$build/src/qt/pixquilt")
+exe=$(printf '%q' "$build/src/pixquilt")
 export PIXQUILT_CMD="$exe --batch --quiet --size {size} --grid {grid} --format jpg --quality {quality} --threads {threads} --out {out} {files}"
 "$kit/compare.sh" "$@"

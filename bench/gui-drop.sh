@@ -30,7 +30,7 @@ kit=${PIXQUILT_BENCH_KIT:-$repo/../shared/bench}
 build=${PIXQUILT_BENCH_BUILD:-$HOME/.cache/pixquilt-bench/build}
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIXQUILT_TESTS=OFF >/dev/null
 cmake --build "$build" --target pixquilt -j2 >/dev/null
-exe=$build/src/qt/pixquilt
+exe=$build/src/pixquilt
 
 work=$(mktemp -d)
 xvfb_pid=

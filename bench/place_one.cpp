@@ -7,7 +7,7 @@
 
 #include "MedianTime.h"
 #include "app/Form1.h"
-#include "compose/PictureSource.h"
+#include "platform/PictureSource.h"
 #include "platform/Resample.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiServices.h"
@@ -64,7 +64,8 @@ double medianPlacementMilliseconds(PictureSource& pictures, const QString& path,
   const auto median = ::medianMilliseconds(repeats, [&](int i) {
     return form.PutImageInCell(path, std::int16_t(i % 4)) == 0;
   });
-  if (!median) std::fprintf(stderr, "cannot place %s: %s\n", qPrintable(path), qPrintable(form.lastLoadError()));
+  if (!median)
+    std::fprintf(stderr, "cannot place %s: %s\n", qPrintable(path), qPrintable(form.placeImageInCell(path, 0).reason));
   return median.value_or(-1);
 }
 

@@ -5,4 +5,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$here/build" --target pixquilt
-exec "$here/build/src/qt/pixquilt" "$@"
+exec "$here/build/src/pixquilt" "$@"

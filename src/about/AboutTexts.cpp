@@ -1,5 +1,7 @@
 #include "about/AboutTexts.h"
 
+#include "PixquiltVersion.h"
+
 namespace about_texts {
 
 QString applicationTitle() { return QStringLiteral("Pixquilt"); }

@@ -1,5 +1,7 @@
 #include "app/ApplicationIdentity.h"
 
+#include "PixquiltVersion.h"
+
 #include <QCoreApplication>
 
 void setApplicationIdentity() {

@@ -10,7 +10,8 @@ namespace {
 
 using namespace control_flags;
 
-// Name, kind, container, caption, tooltip, left, top, width, height (twips), tab index, flags.
+// Name, kind, container, caption, tooltip, left, top, width, height (twips), tab index, flags,
+// index in a control array.
 // textFolder's design text is set at start-up: the user's Pictures folder stands in for the
 // root folder the program once used, which is not writable here.
 constexpr std::array kControls{
@@ -32,8 +33,8 @@ constexpr std::array kControls{
     ControlSpec{"Frame2", ControlKind::Frame, "Frame6", "", "", 2640, 120, 975, 915, 48, 0},
     ControlSpec{"chkOverWrite", ControlKind::CheckBox, "Frame6", "同名ﾌｧｲﾙの上書許可", "ﾁｪｯｸをONにすると上書保存時の確認を行いません｡", 120, 720, 2415, 375, 47, 0},
     ControlSpec{"chkAutoSave", ControlKind::CheckBox, "Frame6", "画像が埋まったら自動的に保存する", "ﾁｪｯｸをONにすると画像の保存時に問い合わせを行いません。", 120, 240, 1695, 495, 31, 0},
-    ControlSpec{"optSaveMode(0)", ControlKind::OptionButton, "Frame2", "JPG", "JPG形式で自動保存します｡", 120, 240, 735, 180, 49, 0},
-    ControlSpec{"optSaveMode(1)", ControlKind::OptionButton, "Frame2", "BMP", "BMP形式で自動保存します｡", 120, 600, 735, 180, 50, 0},
+    ControlSpec{"optSaveMode(0)", ControlKind::OptionButton, "Frame2", "JPG", "JPG形式で自動保存します｡", 120, 240, 735, 180, 49, 0, 0},
+    ControlSpec{"optSaveMode(1)", ControlKind::OptionButton, "Frame2", "BMP", "BMP形式で自動保存します｡", 120, 600, 735, 180, 50, 0, 1},
     ControlSpec{"btnJPG", ControlKind::CommandButton, "Frame5", "保存", "ｸﾘｯｸするといつでもJPG形式で画像を保存します。", 2040, 480, 615, 375, 23, control_flags::Disabled},
     ControlSpec{"Slider1", ControlKind::Slider, "Frame5", "", "JPGの画質を設定します｡", 120, 600, 1815, 375, 22, 0},
     ControlSpec{"Label5", ControlKind::Label, "Frame5", "高画質", "", 1320, 360, 615, 255, 25, 0},
@@ -52,7 +53,7 @@ constexpr std::array kControls{
     ControlSpec{"textFolder", ControlKind::TextBox, "Frame3", "", "最後にﾄﾞﾛｯﾌﾟしたﾌｧｲﾙのﾌｫﾙﾀﾞｰが保存時のﾌｫﾙﾀﾞｰです｡", 240, 1320, 3375, 810, 26, control_flags::MultiLineReadOnly},
     ControlSpec{"CmbSettei", ControlKind::ComboList, "frmSettei", "", "", 120, 360, 1575, 300, 56, 0},
     ControlSpec{"FrmSetPict", ControlKind::Frame, "frmSettei", "", "", 1800, 120, 2415, 1935, 34, 0},
-    ControlSpec{"Picture1", ControlKind::PictureBox, "FrmSetPict", "", "画像の大きさと分割のｲﾒｰｼﾞが表示されます｡", 120, 240, 1695, 1335, 35, 0},
+    ControlSpec{"Picture1", ControlKind::Preview, "FrmSetPict", "", "画像の大きさと分割のｲﾒｰｼﾞが表示されます｡", 120, 240, 1695, 1335, 35, 0},
     ControlSpec{"Label1", ControlKind::Label, "frmSettei", "総画素", "", 360, 1080, 615, 255, 6, control_flags::AlignCentre},
     ControlSpec{"textSizeY", ControlKind::TextBox, "frmSettei", "480", "保存する画像の高さを指定します｡", 960, 1080, 495, 270, 2, 0},
     ControlSpec{"UDsizeY", ControlKind::SpinButton, "frmSettei", "", "", 1440, 1080, 240, 270, 37, 0},

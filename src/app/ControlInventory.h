@@ -8,7 +8,7 @@
 // Positions are twips (15 to a pixel at 96 dpi) relative to the container.
 
 enum class ControlKind {
-  CommandButton, Frame, PictureBox, Image, StatusBar, CheckBox, OptionButton, Slider, Label,
+  CommandButton, Frame, PictureBox, Preview, Image, StatusBar, CheckBox, OptionButton, Slider, Label,
   TextBox, SpinButton, ComboList,
 };
 
@@ -32,6 +32,7 @@ struct ControlSpec {
   int left, top, width, height;
   int tabIndex;           // -1 where the control has none
   unsigned flags;
+  int index = -1;         // its place in its control array; -1 outside one
 };
 
 struct SpinSpec {

@@ -1,7 +1,6 @@
 #include "app/Form1.h"
 
 #include "app/ControlInventory.h"
-#include "compose/FittedPicture.h"
 #include "platform/UiServices.h"
 #include "platform/VbColor.h"
 
@@ -23,7 +22,7 @@ QString initialSaveFolder() {
 
 }  // namespace
 
-Form1::Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures)
+Form1::Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures, SaveFolder saveFolder)
     : PicOrigin("PicOrigin", kFittingBackground, /*autoSize=*/true),
       PicThumDest("PicThumDest", rgbFromVbColor(vb_colors::Black)),
       PicThumSrc("PicThumSrc", rgbFromVbColor(vb_colors::Black)),
@@ -31,7 +30,8 @@ Form1::Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures)
       Picture1("Picture1", rgbFromVbColor(vb_colors::Red)),
       ui_(ui),
       settings_(settings),
-      pictures_(pictures) {
+      pictures_(pictures),
+      saveFolder_(saveFolder) {
   buildControls();
   wireHandlers();
 }

@@ -24,7 +24,12 @@ class PictureSource;
 // folder holds the shell: controls, startup and shutdown.
 class Form1 {
  public:
-  Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures);
+  // Where full pages go: to the folder of the files placed (the window), or where textFolder
+  // points (a run from the command line, which was given its output folder).
+  enum class SaveFolder { FollowsDrop, StaysInTextFolder };
+
+  Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures,
+        SaveFolder saveFolder = SaveFolder::FollowsDrop);
   ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
@@ -84,12 +89,12 @@ class Form1 {
   // Every control by its design name, for the view and for tests. Null for an unknown name.
   Control* control(const QString& name) const { return controls_.value(name); }
 
-  // ---- Window state ----
-  std::int16_t CellsPerPage = 0;
-  std::int16_t CellCount = 0;
-  bool SettingsDirty = false;
-  bool CancelRequested = false;
-  bool SkipNextChange = false;
+  // ---- Window state (read-only from outside) ----
+  std::int16_t cellsPerPage() const { return CellsPerPage; }
+  std::int16_t cellCount() const { return CellCount; }
+  bool settingsDirty() const { return SettingsDirty; }
+  bool cancelRequested() const { return CancelRequested; }
+  bool skipNextChange() const { return SkipNextChange; }
 
   // ---- Startup and shutdown (app/) ----
   void Form_Load();
@@ -113,20 +118,22 @@ class Form1 {
   void textFileName_Change();
 
   // ---- Composition (compose/) ----
+  // What became of a file placed in a cell: drawn, or why it could not be loaded; a picture
+  // drawn from a file read only in part carries the reason it may be incomplete.
+  struct Placement {
+    bool placed = false;
+    QString reason;
+  };
+  Placement placeImageInCell(const QString& fileName, std::int16_t cellIndex);
+  // 0 when the file was drawn into the cell, 1 when it could not be loaded.
   std::int16_t PutImageInCell(const QString& fileName, const std::int16_t& cellIndex);
   std::int32_t CellLeft(std::int16_t cellIndex) const;
   std::int32_t CellTop(std::int16_t cellIndex) const;
-  // Why the last PutImageInCell could not load its file, or why the picture it placed may be
-  // incomplete; empty after a complete success.
-  const QString& lastLoadError() const { return lastLoadError_; }
   // Whether a drop of this data may start: the data is a list of local files and no drop runs.
   bool Image2_OLEDragOver(const QStringList& paths, bool offersFileList) const;
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
   bool busy() const { return busy_; }
   void btnCancel_Click();
-  // Pages go to the folder of the files placed (the window), or stay where textFolder points (a
-  // run from the command line that was given its output folder).
-  bool saveFolderFollowsDrop = true;
 
   // ---- Output (output/) ----
   QString MakeSaveName(const std::int16_t& page) const;
@@ -139,8 +146,6 @@ class Form1 {
 
   // ---- About ----
   void btnVersion_Click();
-
-  UiServices& ui() { return ui_; }
 
  private:
   void buildControls();
@@ -163,13 +168,19 @@ class Form1 {
   void sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner);
   void countFieldChanged(TextBox& field, const std::function<void()>& writePartner);
 
+  std::int16_t CellsPerPage = 0;
+  std::int16_t CellCount = 0;
+  bool SettingsDirty = false;
+  bool CancelRequested = false;
+  bool SkipNextChange = false;
+
   UiServices& ui_;
   SettingsStore& settings_;
   PictureSource& pictures_;
+  const SaveFolder saveFolder_;
   QHash<QString, Control*> controls_;
   MousePointer mousePointer_ = MousePointer::Default;
   bool busy_ = false;
   bool unloaded_ = false;
   bool zeroCellShown_ = false;
-  QString lastLoadError_;
 };

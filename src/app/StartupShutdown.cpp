@@ -1,5 +1,5 @@
 #include "app/Form1.h"
-#include "app/GetOptionIndex.h"
+#include "app/SettingsTable.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiServices.h"
@@ -11,33 +11,23 @@ const QString kSection = QString::fromLatin1(kSettingsSection);
 
 }  // namespace
 
-// Reads the thirteen settings into the controls in an order that matters: the grid fields raise
-// their handlers as typing would, the cell sizes come last so the picture size follows them, and
-// the mode is selected after every grid field holds its value.
+// Reads the thirteen settings into the controls, in the table's order.
 void Form1::Form_Load() {
   const auto read = [this](const char* key, const char* defaultText) {
     return settings_.read(kApp, kSection, QString::fromLatin1(key), QString::fromLatin1(defaultText));
   };
   // A stored number that the control cannot take (out of range, not a number) falls back to the
   // key's default rather than leaving the control in an undefined state.
-  const auto assign = [&](const char* key, const char* defaultText, const auto& setter) {
-    const auto stored = number_text::readInt16(read(key, defaultText));
-    if (!stored || !setter(*stored)) setter(QString::fromLatin1(defaultText).toInt());
-  };
-
-  textSizeY.setText(read("SizeY", "480"));
-  textSizeX.setText(read("SizeX", "640"));
-  textYOKO.setText(read("Yoko", "2"));
-  textTATE.setText(read("Tate", "2"));
-  textThHeight.setText(read("ThHeight", "240"));
-  textThWidth.setText(read("ThWidth", "320"));
-  assign("JpegVal", "90", [this](int v) { return Slider1.setValue(v); });
-  assign("AutoSave", "1", [this](int v) { return chkAutoSave.setValue(v); });
-  assign("OverWrite", "1", [this](int v) { return chkOverWrite.setValue(v); });
-  assign("SaveMode", "0", [this](int v) { return optSaveMode.select(v); });
-  textFileName.setText(read("FileName", "Quiltra"));
-  textKetasu.setText(read("Ketasu", "3"));
-  assign("Settei", "0", [this](int v) { return CmbSettei.setListIndex(v); });
+  for (const StoredSetting& setting : settingsTable()) {
+    const QString text = read(setting.key, setting.defaultText);
+    if (setting.field) {
+      (this->*setting.field).setText(text);
+      continue;
+    }
+    const auto stored = number_text::readInt16(text);
+    if (!stored || !setting.setNumber(*this, *stored))
+      setting.setNumber(*this, QString::fromLatin1(setting.defaultText).toInt());
+  }
   settings_.finish();
   DrawLayoutPreview();
   ui_.doEvents();
@@ -56,18 +46,8 @@ void Form1::Form_Unload() {
   const auto write = [this](const char* key, const QString& text) {
     settings_.write(kApp, kSection, QString::fromLatin1(key), text);
   };
-  write("SizeY", textSizeY.text());
-  write("SizeX", textSizeX.text());
-  write("Yoko", textYOKO.text());
-  write("Tate", textTATE.text());
-  write("ThHeight", textThHeight.text());
-  write("ThWidth", textThWidth.text());
-  write("Settei", number_text::formatDecimal(CmbSettei.listIndex()));
-  write("JpegVal", number_text::formatDecimal(Slider1.value()));
-  write("AutoSave", number_text::formatDecimal(chkAutoSave.value()));
-  write("OverWrite", number_text::formatDecimal(chkOverWrite.value()));
-  write("SaveMode", number_text::formatDecimal(GetOptionIndex(optSaveMode)));
-  write("FileName", textFileName.text());
-  write("Ketasu", textKetasu.text());
+  // The store keeps its keys sorted, so the order of the writes leaves no trace in the file.
+  for (const StoredSetting& setting : settingsTable())
+    write(setting.key, setting.field ? (this->*setting.field).text() : number_text::formatDecimal(setting.number(*this)));
   settings_.finish();
 }

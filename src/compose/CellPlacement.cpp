@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 
 #include "compose/PicResizeAPI.h"
-#include "compose/PictureSource.h"
 #include "platform/NumberText.h"
+#include "platform/PictureSource.h"
 #include "platform/Resample.h"
 
 #include <optional>
@@ -23,21 +23,17 @@ std::optional<std::int32_t> cellCorner(const QString& pictureSize, std::int16_t 
 
 // Loads the file, fits it into a cell-sized scratch surface and copies that whole surface, black
 // bands included, onto the canvas at the cell's corner. A file that cannot be loaded draws
-// nothing and gives 1 (its reason in lastLoadError), so the drop can leave the cell free rather
-// than draw the previous file's picture into it again. A picture read only in part (a truncated
-// file) is placed, with lastLoadError saying why it may be incomplete.
-std::int16_t Form1::PutImageInCell(const QString& fileName, const std::int16_t& cellIndex) {
+// nothing and gives its reason, so the drop can leave the cell free rather than draw the
+// previous file's picture into it again. A
+// picture read only in part (a truncated file) is placed, with the reason it may be incomplete.
+Form1::Placement Form1::placeImageInCell(const QString& fileName, std::int16_t cellIndex) {
   const std::int32_t cellWidth = number_text::readInt32(textThWidth.text()).value_or(0);
   const std::int32_t cellHeight = number_text::readInt32(textThHeight.text()).value_or(0);
   PicThumSrc.setWidth(cellWidth);
   PicThumSrc.setHeight(cellHeight);
 
   const LoadResult loaded = pictures_.load(fileName, QSize(cellWidth, cellHeight));
-  if (!loaded.ok()) {
-    lastLoadError_ = loaded.error;
-    return 1;
-  }
-  lastLoadError_ = loaded.note;
+  if (!loaded.ok()) return {false, loaded.error};
   PicOrigin.setPicture(loaded.picture);
   FitPicture(PicThumSrc, PicOrigin);
 
@@ -46,7 +42,11 @@ std::int16_t Form1::PutImageInCell(const QString& fileName, const std::int16_t& 
   copyPixels(PicThumDest.imageForDrawing(), x, y, cellWidth, cellHeight, PicThumSrc.image());
   PicThumDest.markChanged(QRect(x, y, cellWidth, cellHeight));
   Image2.setPicture(&PicThumDest);
-  return 0;
+  return {true, loaded.note};
+}
+
+std::int16_t Form1::PutImageInCell(const QString& fileName, const std::int16_t& cellIndex) {
+  return placeImageInCell(fileName, cellIndex).placed ? 0 : 1;
 }
 
 // A corner that cannot be computed (a column or row count of 0, an unreadable field) is 0.

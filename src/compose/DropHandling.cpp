@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 #include "compose/DroppedFiles.h"
-#include "compose/PictureSource.h"
-#include "output/FilePathCommands.h"
+#include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
+#include "platform/PictureSource.h"
 #include "platform/UiServices.h"
 
 #include <QDir>
@@ -58,13 +58,13 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     for (const QString& path : paths) {
       if (stopped || unloaded_) break;
       ++handled;
-      const bool placed = PutImageInCell(path, CellCount) == 0;
+      const Placement placement = placeImageInCell(path, CellCount);
       // A file read only in part is placed, and named in the note like one not read at all.
-      if (!placed || !lastLoadError().isEmpty()) {
-        if (unreadable.isEmpty()) firstReason = lastLoadError();
+      if (!placement.placed || !placement.reason.isEmpty()) {
+        if (unreadable.isEmpty()) firstReason = placement.reason;
         unreadable << path;
       }
-      if (!placed) continue;
+      if (!placement.placed) continue;
       StatusBar1.setPanelText(1, path);
       StatusBar1.setPanelText(2, progress(++done, total));
       ui_.doEvents();
@@ -78,7 +78,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
         stopped = true;
         break;
       }
-      if (saveFolderFollowsDrop) textFolder.setText(GetFolderPath(path));
+      if (saveFolder_ == SaveFolder::FollowsDrop) textFolder.setText(GetFolderPath(path));
     }
     pictures_.stop();
   }

@@ -3,9 +3,6 @@
 #include "platform/ImageLoader.h"
 #include "platform/VbColor.h"
 
-// What a picture with transparency is shown over before it is fitted into its cell.
-constexpr QRgb kFittingBackground = rgbFromVbColor(vb_colors::LightCyan);
-
 // Loads the file as loadPicture does for a destination of fitInto, then, when its pixels are
 // larger than the rectangle FitPicture will draw it into, reduces it to exactly that rectangle
 // with the resampling FitPicture uses. A picture with transparency is first shown over

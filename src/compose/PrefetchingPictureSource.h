@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/FittedPicture.h"
-#include "compose/PictureSource.h"
+#include "platform/PictureSource.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -19,18 +19,18 @@ using PageWriter = std::function<QString(const QString& path)>;
 // write, and report. A declined overwrite discards the page by applying
 // the settings. A failed write is shown with its reason and leaves the status text alone, and
 // the caller learns that nothing was written.
-Form1::SaveOutcome savePage(Form1& form, const QString& extension, const PageWriter& write) {
+Form1::SaveOutcome savePage(Form1& form, UiServices& ui, const QString& extension, const PageWriter& write) {
   // The page field's change handler keeps it a positive number; 1 is what it makes of anything else.
   const std::int16_t page = number_text::readInt16(form.textPage.text()).value_or(1);
   const QString path = form.MakeSaveName(page) + extension;
   const auto fail = [&](const QString& reason) {
-    form.ui().showMessage(path + QStringLiteral(" を保存できませんでした｡\n") + reason, kSaveTitle);
+    ui.showMessage(path + QStringLiteral(" を保存できませんでした｡\n") + reason, kSaveTitle);
     return Form1::SaveOutcome::Failed;
   };
   if (const QString problem = saveTargetProblem(form.textFileName.text(), path); !problem.isEmpty()) return fail(problem);
   const bool exists = somethingAt(path);
   if (exists && form.chkOverWrite.value() == 0 &&
-      !form.ui().askYesNo(path + QStringLiteral("を上書保存しますか？"), kSaveTitle)) {
+      !ui.askYesNo(path + QStringLiteral("を上書保存しますか？"), kSaveTitle)) {
     form.btnSet_Click();
     return Form1::SaveOutcome::OverwriteDeclined;
   }
@@ -43,13 +43,13 @@ Form1::SaveOutcome savePage(Form1& form, const QString& extension, const PageWri
 }  // namespace
 
 Form1::SaveOutcome Form1::btnBMP_Click() {
-  return savePage(*this, QStringLiteral(".bmp"), [this](const QString& path) {
+  return savePage(*this, ui_, QStringLiteral(".bmp"), [this](const QString& path) {
     return writeBmp(PicThumDest.image(), path).error;
   });
 }
 
 Form1::SaveOutcome Form1::btnJPG_Click() {
-  return savePage(*this, QStringLiteral(".jpg"), [this](const QString& path) {
+  return savePage(*this, ui_, QStringLiteral(".jpg"), [this](const QString& path) {
     const PictureBox& dc = PicThumDest;
     const auto width = number_text::toInt32(dc.scaleWidth()).value_or(0);
     const auto height = number_text::toInt32(dc.scaleHeight()).value_or(0);

@@ -14,3 +14,7 @@ constexpr std::uint32_t LightCyan = 0x00FFFF80;  // RGB(128, 255, 255)
 constexpr std::uint32_t Red = 0x000000FF;
 constexpr std::uint32_t Blue = 0x00FF0000;
 }  // namespace vb_colors
+
+// What a picture with transparency is shown over before it is fitted into its cell: the light
+// cyan of the picture box it is loaded into.
+constexpr QRgb kFittingBackground = rgbFromVbColor(vb_colors::LightCyan);

@@ -2,6 +2,8 @@
 
 #include "app/ApplicationIdentity.h"
 
+#include "PixquiltVersion.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>

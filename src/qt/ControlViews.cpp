@@ -103,7 +103,7 @@ QWidget* checkView(const ControlSpec& design, CheckBox& model, QWidget* parent) 
 }
 
 QWidget* optionView(const ControlSpec& design, Form1& form, QWidget* parent) {
-  const int index = QString::fromUtf8(design.name).endsWith(QLatin1String("(1)")) ? 1 : 0;
+  const int index = design.index;
   auto* radio = new QRadioButton(QString::fromUtf8(design.caption), parent);
   radio->setAutoExclusive(false);  // the model keeps the group exclusive
   QObject::connect(radio, &QRadioButton::clicked, radio, [&form, index] { form.optSaveMode.select(index); });

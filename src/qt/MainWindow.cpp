@@ -54,13 +54,12 @@ QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
   switch (design.kind) {
     case ControlKind::Image:
       return nullptr;  // painted by the drop area it lies in
+    case ControlKind::Preview:
+      widget = new PreviewView(form_.Picture1, parent);
+      widget->setToolTip(QString::fromUtf8(design.tooltip));
+      widgets_.insert(name, widget);
+      return widget;  // placed by its model
     case ControlKind::PictureBox:
-      if (name == QLatin1String("Picture1")) {
-        widget = new PreviewView(form_.Picture1, parent);
-        widget->setToolTip(QString::fromUtf8(design.tooltip));
-        widgets_.insert(name, widget);
-        return widget;  // placed by its model
-      }
       dropArea_ = new DropArea(form_.Image2, parent);
       dropArea_->setToolTip(QString::fromUtf8(controlSpec(QStringLiteral("Image2")).tooltip));
       dropArea_->acceptsDrag = [this](const QStringList& paths, bool offersFileList) {

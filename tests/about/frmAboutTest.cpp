@@ -3,6 +3,8 @@
 #include "about/frmAbout.h"
 #include "about/FakeAboutServices.h"
 
+#include "PixquiltVersion.h"
+
 #include <gtest/gtest.h>
 
 namespace {

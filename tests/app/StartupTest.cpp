@@ -1,16 +1,10 @@
 #include "support/FormFixture.h"
 
+#include "app/SettingsTable.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QSettings>
-
-namespace {
-
-const char* const kKeys[] = {"SizeY", "SizeX", "Yoko", "Tate", "ThHeight", "ThWidth", "JpegVal",
-                             "AutoSave", "OverWrite", "SaveMode", "FileName", "Ketasu", "Settei"};
-
-}  // namespace
 
 using Startup = FormFixture;
 
@@ -37,10 +31,10 @@ TEST_F(Startup, FirstRunShowsTheDefaults) {
   EXPECT_FALSE(form->textThHeight.enabled());
 
   EXPECT_EQ(form->PicThumDest.image().size(), QSize(640, 480));
-  EXPECT_EQ(form->CellsPerPage, 4);
-  EXPECT_EQ(form->CellCount, 0);
-  EXPECT_FALSE(form->SettingsDirty);
-  EXPECT_FALSE(form->SkipNextChange);
+  EXPECT_EQ(form->cellsPerPage(), 4);
+  EXPECT_EQ(form->cellCount(), 0);
+  EXPECT_FALSE(form->settingsDirty());
+  EXPECT_FALSE(form->skipNextChange());
   EXPECT_FALSE(form->btnJPG.enabled());
   EXPECT_FALSE(form->btnBMP.enabled());
   EXPECT_FALSE(form->btnCancel.enabled());
@@ -48,6 +42,14 @@ TEST_F(Startup, FirstRunShowsTheDefaults) {
   EXPECT_EQ(ui.eventPoints(), 2);
   EXPECT_TRUE(ui.questions().empty());
   EXPECT_TRUE(ui.messages().empty());
+}
+
+// Every key's default goes into its own control and comes back out of it unchanged.
+TEST_F(Startup, AFirstRunStoresEveryDefaultBackUnderItsKey) {
+  ASSERT_EQ(settingsTable().size(), 13u);
+  load();
+  form->Form_Unload();
+  for (const StoredSetting& setting : settingsTable()) EXPECT_EQ(stored(setting.key), setting.defaultText) << setting.key;
 }
 
 TEST_F(Startup, TheSaveFolderStartsAsAWritableFolderWithATrailingSeparator) {
@@ -158,7 +160,8 @@ TEST_F(RealSettingsFile, ThirteenKeysSurviveARestartButThePageDoesNot) {
   }
   QSettings file(iniPath(), QSettings::IniFormat);
   file.beginGroup(QStringLiteral("Settings"));
-  for (const char* key : kKeys) EXPECT_TRUE(file.contains(QString::fromLatin1(key))) << key;
+  for (const StoredSetting& setting : settingsTable())
+    EXPECT_TRUE(file.contains(QString::fromLatin1(setting.key))) << setting.key;
 
   Form1 again(ui, store, pictures);
   again.Form_Load();
@@ -214,6 +217,6 @@ TEST_F(RealSettingsFile, ACorruptFileGivesTheDefaults) {
   Form1 form(ui, store, pictures);
   form.Form_Load();
   EXPECT_EQ(form.Slider1.value(), 90);
-  EXPECT_EQ(form.CellsPerPage, 4);
+  EXPECT_EQ(form.cellsPerPage(), 4);
   EXPECT_TRUE(ui.messages().empty());
 }

@@ -123,6 +123,8 @@ TEST_F(CellPlacement, UnreadableFileDrawsNothingAndGivesItsReason) {
 
   EXPECT_NE(form->PutImageInCell(junk, 1), 0);
   EXPECT_EQ(form->PicThumDest.image(), before) << "the previous file's picture must not be drawn again";
-  EXPECT_FALSE(form->lastLoadError().isEmpty());
+  const Form1::Placement placement = form->placeImageInCell(junk, 1);
+  EXPECT_FALSE(placement.placed);
+  EXPECT_FALSE(placement.reason.isEmpty());
   EXPECT_NE(form->PutImageInCell(tempPath(QStringLiteral("missing.png")), 1), 0);
 }

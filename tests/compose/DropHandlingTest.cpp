@@ -67,7 +67,7 @@ TEST_F(Drop, SixFilesOnTwoByTwoSavePageOneThenAskAboutTheRest) {
   EXPECT_EQ(questionTexts(), QStringList{kPartialQuestion});
   EXPECT_EQ(ui.questions()[0].title, "画像の保存");
   EXPECT_EQ(form->textPage.text(), "3");
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(form->btnJPG.enabled());
   EXPECT_TRUE(form->btnBMP.enabled());
   EXPECT_FALSE(form->btnCancel.enabled());
@@ -81,17 +81,17 @@ TEST_F(Drop, AnsweringNoKeepsThePartialPageForTheNextDrop) {
   EXPECT_TRUE(saved("Quiltra001.jpg"));
   EXPECT_FALSE(saved("Quiltra002.jpg"));
   EXPECT_EQ(form->textPage.text(), "2");
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
 }
 
 TEST_F(Drop, ADropThatFitsThePageNeverAsksAndTheNextFillsIt) {
   const QStringList files = pictures(4);
   drop(files.mid(0, 3));
   EXPECT_TRUE(ui.questions().empty());
-  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->cellCount(), 3);
   drop(files.mid(3));
   EXPECT_TRUE(saved("Quiltra001.jpg"));
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(ui.questions().empty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(Drop, WithoutAutoSaveNoEmptiesThePageUnsaved) {
   EXPECT_EQ(questionTexts(), QStringList{kPageQuestion});
   EXPECT_FALSE(saved("Quiltra001.jpg"));
   EXPECT_EQ(form->textPage.text(), "1");
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
 }
 
 TEST_F(Drop, ThreeCellsFilledThenFiveFilesTurnTwoPages) {
@@ -111,7 +111,7 @@ TEST_F(Drop, ThreeCellsFilledThenFiveFilesTurnTwoPages) {
   drop(files.mid(3));
   EXPECT_TRUE(saved("Quiltra001.jpg"));
   EXPECT_TRUE(saved("Quiltra002.jpg"));
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(ui.questions().empty());
 }
 
@@ -133,9 +133,9 @@ TEST_F(Drop, CancelAtFileThreeOfTenStopsWithThreeCounted) {
   drop(pictures(10));
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！ｷｬﾝｾﾙﾎﾞﾀﾝが押されました。");
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 10");
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(questionTexts(), QStringList{kPartialQuestion});
-  EXPECT_FALSE(form->CancelRequested && form->btnCancel.enabled());
+  EXPECT_FALSE(form->cancelRequested() && form->btnCancel.enabled());
 }
 
 TEST_F(Drop, EditedGridIsAppliedFirst) {
@@ -143,8 +143,8 @@ TEST_F(Drop, EditedGridIsAppliedFirst) {
   drop(files.mid(0, 2));
   form->textTATE.setText(QStringLiteral("3"));
   drop(files.mid(2));
-  EXPECT_EQ(form->CellsPerPage, 6);
-  EXPECT_EQ(form->CellCount, 1);
+  EXPECT_EQ(form->cellsPerPage(), 6);
+  EXPECT_EQ(form->cellCount(), 1);
   EXPECT_EQ(form->PicThumDest.image().pixel(250, 100), qRgb(0, 0, 0));  // the old second cell is gone
 }
 
@@ -153,7 +153,7 @@ TEST_F(Drop, ResetDuringAFileLeavesCellZeroEmpty) {
   ui.atEventPoint(3, [&] { form->BtnAllReset.click(); });
   ui.atEventPoint(4, [&] { settingsUsableDuringDrop = form->btnSet.usable(); });
   drop(pictures(3));
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->PicThumDest.image().pixel(100, 100), qRgb(0, 0, 0));
   EXPECT_NE(form->PicThumDest.image().pixel(480, 100), qRgb(0, 0, 0));
   EXPECT_TRUE(settingsUsableDuringDrop);
@@ -179,7 +179,7 @@ TEST_F(Drop, UnreadableFilesArePassedOverAndReported) {
   ui.answer({false});  // five files dropped, more than the page holds
   const int before = ui.eventPoints();
   drop(files);
-  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->cellCount(), 3);
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 5");
   // Counted in the panel, whatever the names; the first by name and reason in the tooltip,
   // below the path of the last file placed.
@@ -199,7 +199,7 @@ TEST_F(Drop, AFifoIsReportedUnreadableWithoutWaitingForIt) {
     const HangGuard guard("a drop holding a FIFO", std::chrono::seconds(30));
     drop(files);
   }
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->StatusBar1.panelText(2), "2 / 3");
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 1 件ありました｡");
   EXPECT_TRUE(form->StatusBar1.panelToolTip(1).endsWith(
@@ -215,7 +215,7 @@ TEST_F(Drop, ATruncatedJpegIsPlacedAndNamedInTheNote) {
   ASSERT_TRUE(file.resize(file.size() / 2));
   files.insert(1, cut);
   drop(files);
-  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->cellCount(), 3);
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 3");
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 1 件ありました｡");
   EXPECT_TRUE(form->StatusBar1.panelToolTip(1).endsWith("\n！！読み込めないﾌｧｲﾙがありました: cut.jpg (Premature end of JPEG file)"));
@@ -234,7 +234,7 @@ TEST_F(Drop, ThePageSavedBeforeAnUnreadableFileStaysReadable) {
 TEST_F(Drop, ADropOfOnlyUnreadableFilesCountsNoneDone) {
   drop({temp.filePath(QStringLiteral("in/a.png")), temp.filePath(QStringLiteral("in/b.png")), temp.filePath(QStringLiteral("in/c.png"))});
   EXPECT_EQ(form->StatusBar1.panelText(2), "0 / 3");
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 3 件ありました｡");
 }
 
@@ -247,7 +247,7 @@ TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {
   EXPECT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.folderRequests(), 1);
   EXPECT_EQ(form->textPage.text(), "1");
-  EXPECT_EQ(form->CellCount, 1);
+  EXPECT_EQ(form->cellCount(), 1);
   EXPECT_EQ(form->StatusBar1.panelText(2), "1 / 3");
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの 2 ﾌｧｲﾙは置いていません｡");
   EXPECT_NE(form->PicThumDest.image().pixel(100, 100), qRgb(0, 0, 0));
@@ -258,7 +258,7 @@ TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {
   EXPECT_EQ(ui.folderRequests(), 2);
   EXPECT_EQ(form->StatusBar1.panelText(2), "0 / 2");
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの 2 ﾌｧｲﾙは置いていません｡");
-  EXPECT_EQ(form->CellCount, 1);
+  EXPECT_EQ(form->cellCount(), 1);
 
   // And again, this time into a folder the user picks.
   ui.chooseFolders({temp.filePath(QStringLiteral("out"))});
@@ -266,7 +266,7 @@ TEST_F(Drop, AFailedSaveStopsTheDropWithNothingLost) {
   EXPECT_TRUE(saved("Quiltra001.jpg", "out/"));
   EXPECT_TRUE(saved("Quiltra002.jpg", "out/"));
   EXPECT_EQ(form->textPage.text(), "3");
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
 }
 
 TEST_F(Drop, AFolderStandsForItsPicturesInNaturalOrder) {

@@ -96,7 +96,7 @@ Observed runDrop(PictureSource& pictures, const Scenario& scenario) {
                         QString::fromLatin1(QCryptographicHash::hash(page.readAll(), QCryptographicHash::Md5).toHex());
     }
   }
-  seen.cellCount = form.CellCount;
+  seen.cellCount = form.cellCount();
   seen.pageNumber = form.textPage.text();
   seen.canvas = form.PicThumDest.image();
   return seen;

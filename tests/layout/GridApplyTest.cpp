@@ -57,18 +57,18 @@ using GridApply = FormFixture;
 
 TEST_F(GridApply, EmptiesTheCanvasCountsCellsAndDisablesTheSaveButtons) {
   load();
+  fillCells(3);
   form->PicThumDest.imageForDrawing().fill(Qt::white);
-  form->CellCount = 3;
   form->btnJPG.setEnabled(true);
   form->btnBMP.setEnabled(true);
   form->textPage.setText(QStringLiteral("5"));
   form->textTATE.setText(QStringLiteral("3"));
-  ASSERT_TRUE(form->SettingsDirty);
+  ASSERT_TRUE(form->settingsDirty());
 
   form->btnSet_Click();
-  EXPECT_EQ(form->CellsPerPage, 6);
-  EXPECT_EQ(form->CellCount, 0);
-  EXPECT_FALSE(form->SettingsDirty);
+  EXPECT_EQ(form->cellsPerPage(), 6);
+  EXPECT_EQ(form->cellCount(), 0);
+  EXPECT_FALSE(form->settingsDirty());
   EXPECT_FALSE(form->btnJPG.enabled());
   EXPECT_FALSE(form->btnBMP.enabled());
   EXPECT_EQ(form->textPage.text(), "5");
@@ -87,7 +87,7 @@ TEST_F(GridApply, ZeroHeightCanvasNeitherCrashesNorShowsAnything) {
   EXPECT_TRUE(form->PicThumDest.image().isNull());
   // In this mode the cell size is what the user types.
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！ｻﾑﾈｲﾙの高さが 0 なのでﾄﾞﾛｯﾌﾟできません｡ｻﾑﾈｲﾙの高さを 1 以上にして下さい｡");
-  EXPECT_FALSE(form->SettingsDirty);
+  EXPECT_FALSE(form->settingsDirty());
   form->DrawLayoutPreview();
   EXPECT_EQ(form->Picture1.height(), 0.0f);
 }
@@ -143,8 +143,8 @@ class RefusedGrids : public FormFixture, public ::testing::WithParamInterface<Re
 TEST_P(RefusedGrids, KeepThePreviousCanvasAndTheEditedFlag) {
   const auto& c = GetParam();
   load();
+  fillCells(2);
   form->PicThumDest.imageForDrawing().fill(Qt::white);
-  form->CellCount = 2;
   form->textTATE.setText(QString::fromLatin1(c.columns));
   form->textYOKO.setText(QString::fromLatin1(c.rows));
   form->textSizeX.setText(QString::fromLatin1(c.sizeX));
@@ -152,9 +152,9 @@ TEST_P(RefusedGrids, KeepThePreviousCanvasAndTheEditedFlag) {
   form->btnSet_Click();
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_TRUE(ui.messages()[0].text.contains(QString::fromUtf8(c.messagePart))) << ui.messages()[0].text.toStdString();
-  EXPECT_TRUE(form->SettingsDirty);
-  EXPECT_EQ(form->CellsPerPage, 4);
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_TRUE(form->settingsDirty());
+  EXPECT_EQ(form->cellsPerPage(), 4);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->PicThumDest.image().size(), QSize(640, 480));
   EXPECT_EQ(form->PicThumDest.image().pixel(1, 1), qRgb(255, 255, 255));
 }
@@ -204,6 +204,6 @@ TEST_F(PreviewLines, NamingFieldsRedrawNothingAndApplyNothing) {
   form->textFileName.setText(QStringLiteral("x"));
   form->textKetasu.setText(QStringLiteral("4"));
   EXPECT_TRUE(form->Picture1.lines().empty());
-  EXPECT_FALSE(form->SettingsDirty);
+  EXPECT_FALSE(form->settingsDirty());
   EXPECT_EQ(lines, 4u);
 }

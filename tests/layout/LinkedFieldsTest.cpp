@@ -37,7 +37,8 @@ TEST_P(LinkedFields, KeepPictureCellAndCountsInStep) {
   load();
   form->CmbSettei.setListIndex(s.mode);
   for (const Step& step : s.setup) write(step);
-  form->SettingsDirty = false;
+  form->btnSet_Click();  // applying the grid leaves the settings unedited
+  ASSERT_FALSE(form->settingsDirty());
   int draws = 0;
   form->Picture1.setObserver([&] { draws += form->Picture1.lines().empty() ? 1 : 0; });
   for (const Step& step : s.steps) write(step);
@@ -45,8 +46,8 @@ TEST_P(LinkedFields, KeepPictureCellAndCountsInStep) {
     auto* box = dynamic_cast<TextBox*>(form->control(QString::fromLatin1(field)));
     EXPECT_EQ(box->text().toStdString(), text) << field;
   }
-  EXPECT_EQ(form->SettingsDirty, s.dirty);
-  EXPECT_EQ(form->SkipNextChange, s.skip);
+  EXPECT_EQ(form->settingsDirty(), s.dirty);
+  EXPECT_EQ(form->skipNextChange(), s.skip);
   EXPECT_EQ(draws, s.previewDraws);
 }
 
@@ -97,7 +98,8 @@ using SettingModes = FormFixture;
 TEST_F(SettingModes, SwitchOnlyWhichPairIsEditable) {
   load();
   form->textSizeX.setText(QStringLiteral("641"));
-  form->SettingsDirty = false;
+  form->btnSet_Click();
+  ASSERT_FALSE(form->settingsDirty());
   form->CmbSettei.setListIndex(1);
   EXPECT_FALSE(form->textSizeX.enabled());
   EXPECT_FALSE(form->textSizeY.enabled());
@@ -108,7 +110,7 @@ TEST_F(SettingModes, SwitchOnlyWhichPairIsEditable) {
   EXPECT_TRUE(form->UDthWidth.enabled());
   EXPECT_TRUE(form->UDthHeight.enabled());
   EXPECT_EQ(form->textSizeX.text(), "641");
-  EXPECT_FALSE(form->SettingsDirty);
+  EXPECT_FALSE(form->settingsDirty());
 
   form->CmbSettei.setListIndex(1);  // the same item again: the same states, nothing else
   EXPECT_TRUE(form->textThWidth.enabled());

@@ -52,7 +52,7 @@ TEST_P(OverwriteFlows, AskOnlyWhenNeededAndActOnTheAnswer) {
     expectPageHoldsCanvas(format, path);
     EXPECT_EQ(form->StatusBar1.panelText(1), savedStatus(path));
     EXPECT_EQ(form->PicThumDest.image(), canvasBefore) << "turning the page is the caller's business";
-    EXPECT_EQ(form->CellCount, 3);
+    EXPECT_EQ(form->cellCount(), 3);
     EXPECT_TRUE(form->btnBMP.enabled());
     EXPECT_TRUE(form->btnJPG.enabled());
   } else {
@@ -60,7 +60,7 @@ TEST_P(OverwriteFlows, AskOnlyWhenNeededAndActOnTheAnswer) {
     EXPECT_EQ(form->StatusBar1.panelText(1), kBefore);
     EXPECT_EQ(form->PicThumDest.image().size(), canvasSize());
     EXPECT_TRUE(isFilledWith(form->PicThumDest.image(), form->PicThumDest.background()));
-    EXPECT_EQ(form->CellCount, 0);
+    EXPECT_EQ(form->cellCount(), 0);
     EXPECT_FALSE(form->btnBMP.enabled());
     EXPECT_FALSE(form->btnJPG.enabled());
   }
@@ -261,7 +261,7 @@ TEST_P(FailingSave, ShowsTheFileAndTheReasonAndKeepsThePage) {
   EXPECT_EQ(ui.messages()[0].title, QStringLiteral("画像の保存"));
   EXPECT_EQ(form->StatusBar1.panelText(1), kBefore);
   EXPECT_EQ(form->PicThumDest.image(), canvasBefore);
-  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->cellCount(), 3);
   EXPECT_EQ(contents(temp.filePath(QStringLiteral("afile"))), QByteArray("text"));
   if (trouble == Trouble::NameIsAFolderTicked || trouble == Trouble::NameIsAFolderAnsweredYes) {
     EXPECT_TRUE(QFileInfo(path + QStringLiteral("/inner")).isDir());

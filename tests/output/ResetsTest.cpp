@@ -13,7 +13,7 @@ TEST_F(Resets, PageResetKeepsTheFilledCells) {
 
   EXPECT_EQ(form->textPage.text(), QStringLiteral("1"));
   EXPECT_EQ(form->PicThumDest.image(), canvasBefore);
-  EXPECT_EQ(form->CellCount, 3);
+  EXPECT_EQ(form->cellCount(), 3);
   EXPECT_FALSE(form->frmSettei.enabled());
   EXPECT_TRUE(form->btnBMP.enabled());
 }
@@ -34,8 +34,9 @@ TEST_F(Resets, PageResetNamesTheNextSavePageOneAgain) {
 
 TEST_F(Resets, CanvasResetEmptiesThePageAndNothingElse) {
   form->textPage.setText(QStringLiteral("3"));
-  form->SettingsDirty = true;
-  const std::int16_t cellsPerPage = form->CellsPerPage;
+  form->textSizeX.setText(form->textSizeX.text());  // an edit, even to the same text
+  ASSERT_TRUE(form->settingsDirty());
+  const std::int16_t cellsPerPage = form->cellsPerPage();
   form->frmSettei.setEnabled(false);
   form->Image2.setPicture(&form->PicOrigin);
 
@@ -44,11 +45,11 @@ TEST_F(Resets, CanvasResetEmptiesThePageAndNothingElse) {
   EXPECT_EQ(form->PicThumDest.image().size(), canvasSize());
   EXPECT_TRUE(isFilledWith(form->PicThumDest.image(), form->PicThumDest.background()));
   EXPECT_EQ(form->Image2.shownBox(), &form->PicThumDest);
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(form->frmSettei.enabled());
   EXPECT_EQ(form->textPage.text(), QStringLiteral("3"));
-  EXPECT_EQ(form->CellsPerPage, cellsPerPage);
-  EXPECT_TRUE(form->SettingsDirty);
+  EXPECT_EQ(form->cellsPerPage(), cellsPerPage);
+  EXPECT_TRUE(form->settingsDirty());
   EXPECT_TRUE(form->btnBMP.enabled());
   EXPECT_TRUE(form->btnJPG.enabled());
 }

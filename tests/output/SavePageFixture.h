@@ -18,10 +18,10 @@ class SavePageFixture : public FormFixture {
 
   void SetUp() override {
     load();
+    fillCells(3);
     form->textFolder.setText(QDir::toNativeSeparators(temp.path()) + QDir::separator());
     form->textFileName.setText(QStringLiteral("quiltra"));
     drawOnCanvas(gradientImage(canvasSize()));
-    form->CellCount = 3;
     form->btnBMP.setEnabled(true);
     form->btnJPG.setEnabled(true);
     form->StatusBar1.setPanelText(1, kBefore);

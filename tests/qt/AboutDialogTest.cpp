@@ -2,6 +2,8 @@
 #include "about/FakeAboutServices.h"
 #include "qt/AboutDialog.h"
 
+#include "PixquiltVersion.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>

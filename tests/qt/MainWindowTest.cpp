@@ -1,6 +1,7 @@
 #include "app/ControlInventory.h"
 #include "qt/DropArea.h"
 #include "qt/MainWindow.h"
+#include "qt/PreviewView.h"
 #include "support/FormFixture.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
@@ -85,7 +87,7 @@ TEST_F(Window, TypingAndSpinArrowsUpdateThePartnerFieldOnScreen) {
   QTest::keyClicks(sizeX, QStringLiteral("800"));
   EXPECT_EQ(form->textSizeX.text(), "800");
   EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "400");
-  EXPECT_TRUE(form->SettingsDirty);
+  EXPECT_TRUE(form->settingsDirty());
 
   const auto arrows = window->widgetFor(QStringLiteral("UpDown1"))->findChildren<QToolButton*>();
   ASSERT_EQ(arrows.size(), 2);
@@ -103,12 +105,30 @@ TEST_F(Window, ModeSwitchAndEnterApplyThroughTheWidgets) {
   EXPECT_FALSE(widget<QLineEdit>("textSizeX")->isEnabled());
 
   form->textTATE.setText(QStringLiteral("3"));
-  ASSERT_TRUE(form->SettingsDirty);
+  ASSERT_TRUE(form->settingsDirty());
   QLineEdit* columns = widget<QLineEdit>("textTATE");
   columns->setFocus();
   QTest::keyClick(columns, Qt::Key_Return);
-  EXPECT_FALSE(form->SettingsDirty);
-  EXPECT_EQ(form->CellsPerPage, 6);
+  EXPECT_FALSE(form->settingsDirty());
+  EXPECT_EQ(form->cellsPerPage(), 6);
+}
+
+// Each radio button drives its own option of the group and shows the model's choice.
+TEST_F(Window, SaveModeRadiosSelectTheirOwnOption) {
+  QRadioButton* jpg = widget<QRadioButton>("optSaveMode(0)");
+  QRadioButton* bmp = widget<QRadioButton>("optSaveMode(1)");
+  QTest::mouseClick(bmp, Qt::LeftButton);
+  EXPECT_TRUE(form->optSaveMode[1].value());
+  EXPECT_FALSE(form->optSaveMode[0].value());
+  EXPECT_FALSE(jpg->isChecked());
+  QTest::mouseClick(jpg, Qt::LeftButton);
+  EXPECT_TRUE(form->optSaveMode[0].value());
+  EXPECT_FALSE(bmp->isChecked());
+}
+
+TEST_F(Window, TheDesignsPictureBoxesBecomeThePreviewAndTheDropArea) {
+  EXPECT_NE(dynamic_cast<PreviewView*>(window->widgetFor(QStringLiteral("Picture1"))), nullptr);
+  EXPECT_EQ(window->widgetFor(QStringLiteral("FrmPic")), window->dropArea());
 }
 
 class WindowDrops : public Window {
@@ -143,7 +163,7 @@ TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
   const QString plain = picture(QStringLiteral("a.png"));
   const QString japanese = picture(QStringLiteral("写真 ﾃｽﾄ.png"));
   EXPECT_TRUE(sendDrop({QUrl::fromLocalFile(plain), QUrl::fromLocalFile(japanese)}));
-  EXPECT_EQ(form->CellCount, 2);
+  EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->StatusBar1.panelText(1), japanese);
   EXPECT_TRUE(form->btnJPG.enabled());
 }
@@ -151,7 +171,7 @@ TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
 TEST_F(WindowDrops, RemoteAddressesAndPlainTextAreRefused) {
   EXPECT_FALSE(sendDrop({QUrl(QStringLiteral("https://pixquilt.example.org/a.jpg"))}));
   EXPECT_FALSE(sendDrop({}, QStringLiteral("/tmp/a.jpg")));
-  EXPECT_EQ(form->CellCount, 0);
+  EXPECT_EQ(form->cellCount(), 0);
   EXPECT_FALSE(form->btnJPG.enabled());
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/Form1.h"
-#include "compose/PictureSource.h"
+#include "platform/PictureSource.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeUiServices.h"
 #include "support/QtPrinters.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,4 +32,22 @@ class FormFixture : public ::testing::Test {
     return settings.read(QStringLiteral("Pixquilt"), QStringLiteral("Settings"), QString::fromLatin1(key), QStringLiteral("<absent>"));
   }
   QString tempPath(const QString& name) const { return temp.filePath(name); }
+
+  // Fills the first n cells of the page as the user would: by dropping n small pictures, kept in a
+  // folder of their own. n must be less than the cells of a page, so no page is turned.
+  void fillCells(int n) {
+    ASSERT_LT(n, form->cellsPerPage());
+    QStringList paths;
+    for (int i = 1; i <= n; ++i) {
+      QImage image(40, 30, QImage::Format_RGB32);
+      image.fill(qRgb(40 * i % 256, 90, 200));
+      paths << droppedPictures.filePath(QStringLiteral("cell%1.png").arg(i));
+      ASSERT_TRUE(image.save(paths.last()));
+    }
+    form->Image2_OLEDragDrop(paths, true);
+    ASSERT_EQ(form->cellCount(), n);
+  }
+
+ private:
+  QTemporaryDir droppedPictures;
 };

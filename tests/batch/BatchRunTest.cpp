@@ -1,5 +1,5 @@
-#include "app/BatchOptions.h"
-#include "app/BatchRun.h"
+#include "batch/BatchOptions.h"
+#include "batch/BatchRun.h"
 #include "platform/SettingsStore.h"
 #include "support/HangGuard.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BatchPictureSource.h"
+#include "batch/BatchPictureSource.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "output/FilePathCommands.h"
+#include "platform/FilePathCommands.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "app/BatchOverrides.h"
+#include "batch/BatchOverrides.h"
 
-#include "app/BatchOptions.h"
 #include "app/Form1.h"
-#include "output/FilePathCommands.h"
+#include "batch/BatchOptions.h"
+#include "platform/FilePathCommands.h"
 #include "output/SaveTarget.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
@@ -62,7 +62,6 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
   form.chkAutoSave.setValue(1);
   form.chkOverWrite.setValue(options.overwrite ? 1 : 0);
   form.textFolder.setText(AddBackslash(QDir::toNativeSeparators(options.outFolder)));
-  form.saveFolderFollowsDrop = false;
   // Given or stored, a base name with a folder part would put the pages outside the folder.
   if (baseNameHasFolderPart(form.textFileName.text()))
     return QStringLiteral("base name %1: a base name cannot hold a folder separator; the pages would be written outside %2")

@@ -1,4 +1,4 @@
-#include "app/SessionSettingsStore.h"
+#include "batch/SessionSettingsStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/BatchPictureSource.h"
+#include "batch/BatchPictureSource.h"
 
 void BatchPictureSource::expect(const QStringList& paths, QSize fitInto) {
   done_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/PictureSource.h"
+#include "platform/PictureSource.h"
 
 #include <QList>
 

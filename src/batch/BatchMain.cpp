@@ -1,8 +1,8 @@
-#include "app/BatchMain.h"
+#include "batch/BatchMain.h"
 
-#include "app/BatchOptions.h"
-#include "app/BatchRun.h"
-#include "app/ProgressBar.h"
+#include "batch/BatchOptions.h"
+#include "batch/BatchRun.h"
+#include "batch/ProgressBar.h"
 #include "platform/CurrentFolder.h"
 #include "platform/SettingsStore.h"
 

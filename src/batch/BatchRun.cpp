@@ -1,10 +1,10 @@
-#include "app/BatchRun.h"
+#include "batch/BatchRun.h"
 
-#include "app/BatchOptions.h"
-#include "app/BatchOverrides.h"
-#include "app/BatchUiServices.h"
 #include "app/Form1.h"
-#include "app/SessionSettingsStore.h"
+#include "batch/BatchOptions.h"
+#include "batch/BatchOverrides.h"
+#include "batch/BatchUiServices.h"
+#include "batch/SessionSettingsStore.h"
 #include "compose/PrefetchingPictureSource.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   BatchUiServices ui([&running] {
     if (running) running->btnCancel_Click();
   });
-  Form1 form(ui, settings, pictures);
+  Form1 form(ui, settings, pictures, Form1::SaveFolder::StaysInTextFolder);
   running = &form;
 
   presetBatchGrid(settings, options);
@@ -37,7 +37,7 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
     return {batch_exit::kUsage, {problem}};
   form.Image2_OLEDragDrop(options.inputs, true);
   // The partly filled last page is a page like the others here: no one would say No to it.
-  if (ui.errors().isEmpty() && form.CellCount != 0) {
+  if (ui.errors().isEmpty() && form.cellCount() != 0) {
     if (form.optSaveMode[0].value())
       form.btnJPG_Click();
     else

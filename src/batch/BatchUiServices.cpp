@@ -1,4 +1,4 @@
-#include "app/BatchUiServices.h"
+#include "batch/BatchUiServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ProgressBar.h"
+#include "batch/ProgressBar.h"
 
 #include <QByteArray>
 
