@@ -2,7 +2,6 @@
 
 #include "qt/AboutDialog.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,10 +12,6 @@
 void QtUiServices::doEvents() {
   constexpr qint64 kFrameMs = 40;
   if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kFrameMs) return;
-  // The drop runs inside a posted event. There the X event reader's wake-up can be spent on the
-  // posted events alone, and glib's dispatcher reads X events only after a wake-up: a close
-  // request that came while a picture was decoding would wait for the drop to end.
-  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
   QApplication::processEvents(QEventLoop::AllEvents);
   sinceEvents_.start();
 }
