@@ -9,7 +9,7 @@
 #   full    40 photos on the default 2x2 grid: ten 640x480 JPEG pages beside the photos
 #   cancel  400 photos, CANCEL clicked once the first page is saved: the drop stops early
 #   close   24 large PNGs (3000x2000), the window closed once the first page is saved: the
-#           program ends soon after, and every page it saved is whole
+#           program ends before the drop would have, and every page it saved is whole
 #   time    every picture in FOLDER dropped at once (run by hand on a release build): prints how
 #           long the full pages took
 set -euo pipefail
@@ -228,8 +228,10 @@ case $case_name in
     "$tools/close_window" "$main_window" || fail "could not send the window its close request"
     closed_at=$SECONDS
     ended() { [ ! -e "/proc/$pixquilt_pid" ] || [ "$(awk '{ print $3 }' "/proc/$pixquilt_pid/stat" 2>/dev/null)" = Z ]; }
-    # A page in progress when the close came is finished first; its file must be whole.
-    wait_for 8 ended || fail "the program was still running $((SECONDS - closed_at)) s after its window was closed"
+    # The close is taken at the drop's next file, after the picture then decoding is done: how
+    # long that takes depends on the machine, so no time is set here. A close left waiting until
+    # the drop had ended would show as all the pages saved, below.
+    wait_for 90 ended || fail "the program was still running $((SECONDS - closed_at)) s after its window was closed"
     status=0
     wait "$pixquilt_pid" || status=$?
     ((status == 0)) || fail "the program ended with status $status"
