@@ -325,25 +325,34 @@ TEST(BatchCommandLine, RelativePathsNeedACurrentFolder) {
   EXPECT_EQ(absolute.options.inputs, QStringList{"/abs/a.jpg"});
 }
 
-class BatchUsage : public ::testing::TestWithParam<std::vector<const char*>> {};
+struct UsageCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  const char* reason;  // in the refusal
+};
 
-TEST_P(BatchUsage, IsRefusedWithAReason) {
+class BatchUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(BatchUsage, IsRefusedWithItsReason) {
   QStringList arguments{"pixquilt", "--batch"};
-  for (const char* argument : GetParam()) arguments << QString::fromLatin1(argument);
+  for (const char* argument : GetParam().arguments) arguments << QString::fromLatin1(argument);
   const BatchCommand command = parseBatchCommand(arguments, 1, QStringLiteral("/"));
   EXPECT_EQ(command.kind, BatchCommand::Kind::UsageError);
-  EXPECT_FALSE(command.text.isEmpty());
+  EXPECT_TRUE(command.text.contains(QString::fromLatin1(GetParam().reason))) << command.text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Mistakes, BatchUsage,
-                         ::testing::Values(std::vector<const char*>{},
-                                           std::vector<const char*>{"--size", "640x480", "--cell", "320x240", "a.jpg"},
-                                           std::vector<const char*>{"--size", "640by480", "a.jpg"},
-                                           std::vector<const char*>{"--grid", "0x2", "a.jpg"},
-                                           std::vector<const char*>{"--size", "40000x480", "a.jpg"},
-                                           std::vector<const char*>{"--quality", "101", "a.jpg"},
-                                           std::vector<const char*>{"--digits", "6", "a.jpg"},
-                                           std::vector<const char*>{"--format", "png", "a.jpg"},
-                                           std::vector<const char*>{"--threads", "0", "a.jpg"},
-                                           std::vector<const char*>{"--name", "", "a.jpg"},
-                                           std::vector<const char*>{"--colour", "a.jpg"}));
+// Each row but the first names a file, so that its own mistake is the one refused.
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, BatchUsage,
+    ::testing::Values(UsageCase{"NoFiles", {}, "no files or folders given"},
+                      UsageCase{"PageAndCellSizeTogether", {"--size", "640x480", "--cell", "320x240", "a.jpg"}, "not both"},
+                      UsageCase{"SizeWithoutTheX", {"--size", "640by480", "a.jpg"}, "--size 640by480: expected"},
+                      UsageCase{"GridWithNoColumns", {"--grid", "0x2", "a.jpg"}, "--grid 0x2: expected"},
+                      UsageCase{"SizeBeyondTheFields", {"--size", "40000x480", "a.jpg"}, "--size 40000x480: expected"},
+                      UsageCase{"QualityAboveAHundred", {"--quality", "101", "a.jpg"}, "--quality 101: expected"},
+                      UsageCase{"MoreThanFiveDigits", {"--digits", "6", "a.jpg"}, "--digits 6: expected"},
+                      UsageCase{"FormatNeitherJpgNorBmp", {"--format", "png", "a.jpg"}, "--format png: expected"},
+                      UsageCase{"NoThreads", {"--threads", "0", "a.jpg"}, "--threads 0: expected"},
+                      UsageCase{"EmptyBaseName", {"--name", "", "a.jpg"}, "--name: the base name is empty"},
+                      UsageCase{"UnknownOption", {"--colour", "a.jpg"}, "colour"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -8,8 +8,8 @@
 #include <memory>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -45,11 +45,13 @@ class ScriptedLoader {
     releaseAll_ = true;
     changed_.notify_all();
   }
-  // Waits up to ten seconds for the condition over (started, finished); whether it came true.
+  // Waits for the condition over (started, finished), ten seconds at most; whether it came true.
+  // A shorter timeout gives a fault that must not happen the room to show, returning at once
+  // when it does.
   template <typename Condition>
-  bool waitFor(Condition condition) {
+  bool waitFor(Condition condition, std::chrono::milliseconds timeout = 10s) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, 10s, [&] { return condition(started_, finished_); });
+    return changed_.wait_for(lock, timeout, [&] { return condition(started_, finished_); });
   }
   QStringList started() {
     const std::lock_guard lock(mutex_);
@@ -81,6 +83,21 @@ QStringList names(const char* prefix, int count) {
 }
 
 const QSize kCell(320, 240);
+
+// How long a fault that must not happen (a start too many, a call returning too early) is given
+// to show itself.
+constexpr auto kRoomForAFault = 50ms;
+
+bool moreStartedThan(ScriptedLoader& loader, int count) {
+  return loader.waitFor([count](const QStringList& started, const QStringList&) { return started.size() > count; },
+                        kRoomForAFault);
+}
+
+// Runs the call on a thread of its own; the future tells when it has returned.
+template <typename Call>
+std::future<void> runAside(Call call) {
+  return std::async(std::launch::async, call);
+}
 
 class Prefetching : public ::testing::Test {
  protected:
@@ -119,12 +136,12 @@ TEST_F(Prefetching, DecodesNoMoreThanAheadFilesBeforeTheyAreTaken) {
   PrefetchingPictureSource& prefetch = start(2, 3);
   prefetch.expect(names("f", 20), kCell);
   ASSERT_TRUE(loader.waitFor([](const QStringList& started, const QStringList&) { return started.size() == 3; }));
-  std::this_thread::sleep_for(30ms);  // room for a fourth start, which must not come
+  EXPECT_FALSE(moreStartedThan(loader, 3)) << "a fourth start must not come";
   EXPECT_EQ(loader.started().size(), 3);
 
   EXPECT_EQ(loadedPath(prefetch.load("f0", kCell)), "f0");
   ASSERT_TRUE(loader.waitFor([](const QStringList& started, const QStringList&) { return started.size() == 4; }));
-  std::this_thread::sleep_for(30ms);
+  EXPECT_FALSE(moreStartedThan(loader, 4));
   EXPECT_EQ(loader.started().size(), 4);
   EXPECT_LE(loader.maxRunning(), 2);
 }
@@ -133,14 +150,12 @@ TEST_F(Prefetching, StopStartsNothingMoreAndReturnsOnlyOnceRunningDecodesEnded) 
   PrefetchingPictureSource& prefetch = start(2);
   prefetch.expect(names("hold", 50), kCell);
   ASSERT_TRUE(loader.waitFor([](const QStringList& started, const QStringList&) { return started.size() == 2; }));
-  std::thread releaser([this] {
-    std::this_thread::sleep_for(20ms);
-    loader.releaseAll();
-  });
-  prefetch.stop();
+  std::future<void> stopped = runAside([&] { prefetch.stop(); });
+  EXPECT_EQ(stopped.wait_for(kRoomForAFault), std::future_status::timeout) << "returned while files decode";
+  loader.releaseAll();
+  ASSERT_EQ(stopped.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(loader.running(), 0);
-  releaser.join();
-  std::this_thread::sleep_for(20ms);
+  EXPECT_FALSE(moreStartedThan(loader, 2));
   EXPECT_EQ(loader.started().size(), 2);
 
   // The next drop is served as usual.
@@ -168,12 +183,10 @@ TEST_F(Prefetching, DestroyedMidDropItEndsItsWorkers) {
   start(2);
   source->expect(names("hold", 10), kCell);
   ASSERT_TRUE(loader.waitFor([](const QStringList& started, const QStringList&) { return started.size() == 2; }));
-  std::thread releaser([this] {
-    std::this_thread::sleep_for(10ms);
-    loader.releaseAll();
-  });
-  source.reset();
-  releaser.join();
+  std::future<void> destroyed = runAside([&] { source.reset(); });
+  EXPECT_EQ(destroyed.wait_for(kRoomForAFault), std::future_status::timeout) << "destroyed while files decode";
+  loader.releaseAll();
+  ASSERT_EQ(destroyed.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(loader.running(), 0);
   EXPECT_EQ(loader.started().size(), 2);
 }

@@ -134,7 +134,6 @@ window_at() {
 }
 wait_for 5 window_at "$main_window" $main_x $main_y || fail "the program's window could not be placed"
 wait_for 5 window_at "$source_window" 20 600 || fail "the drag source's window could not be placed"
-sleep 0.5
 
 # Inside the image control: the 4:3 canvas centred in the drop area's frame.
 drop_x=$((main_x + 150)) drop_y=$((main_y + 110))
@@ -144,10 +143,14 @@ pages() { find "$work/photos" -maxdepth 1 -name 'Quiltra*.jpg' -printf '%f\n' | 
 page_count() { pages | wc -l; }
 outcomes() { grep -c -E '^drag-(taken|refused)$' "$work/source.log" || true; }
 drag_ended() { (($(outcomes) > $1)); }
+no_drag_running() { (($(grep -c -x 'drag-started' "$work/source.log" || true) == $(outcomes))); }
 program_alive() { kill -0 "$pixquilt_pid" 2>/dev/null || fail "the program ended during the drop"; }
 
 # Press on the source, move past the drag distance, then travel in several steps: XDND needs
-# motion over the target for its enter and position messages before the release.
+# motion over the target for its enter and position messages before the release. The pauses
+# between the mouse moves are part of the gesture, not waits for a result: XDND needs its motion
+# events spread in time, as a hand spreads them, or the drag never enters the target. The only
+# result, the drag's outcome, is waited for.
 drag_once() {
   local before steps=10 step
   before=$(outcomes)
@@ -181,7 +184,7 @@ for attempt in 1 2 3; do
   (($(page_count) > 0)) && break
   echo "drag attempt $attempt was not taken; trying again"
   xdotool key Escape
-  sleep 1
+  wait_for 5 no_drag_running || true
 done
 $taken || fail "no drag reached the program after 3 attempts"
 dropped_at=$(date +%s.%N)
@@ -208,7 +211,9 @@ case $case_name in
   full)
     wait_for 90 page_at_least 10 || fail "only $(page_count) of 10 pages were saved"
     elapsed=$(awk -v a="$dropped_at" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
-    sleep 1  # a stray eleventh page would show up now
+    # A stray eleventh page is given a second to show up.
+    page_beyond() { (($(page_count) > $1)); }
+    ! wait_for 1 page_beyond 10 || fail "an eleventh page was saved: $(pages | tr '\n' ' ')"
     program_alive
     [ "$(page_count)" -eq 10 ] || fail "expected 10 pages, found $(page_count)"
     expect_valid_pages

@@ -10,8 +10,8 @@ constexpr float kFrameW = 289, kFrameH = 193;
 TEST(DropArea, DefaultPageFillsTheFrameHeightAndIsCentredAcross) {
   const QRectF area = dropArea(640, 480, kFrameW, kFrameH);
   EXPECT_FLOAT_EQ(area.height(), 193.0f);
-  EXPECT_NEAR(area.width(), 193.0 * 4 / 3, 1e-3);
-  EXPECT_NEAR(area.left() * 2 + area.width(), kFrameW, 1e-3);
+  EXPECT_NEAR(area.width(), 257.333, 1e-3);  // 193 high at 4:3
+  EXPECT_NEAR(area.left(), 15.833, 1e-3);   // (289 - 257.333) / 2
   EXPECT_FLOAT_EQ(area.top(), 0.0f);
 }
 
@@ -31,6 +31,7 @@ TEST(DropArea, ZeroSizesShowNothingInThatDimension) {
 }
 
 struct PreviewCase {
+  const char* name;
   int sx, sy;
   float left, top, width, height;
 };
@@ -47,11 +48,12 @@ TEST_P(PreviewPlacement, KeepsTheAspectInsideA1600TwipBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, PreviewPlacement,
-                         ::testing::Values(PreviewCase{640, 480, 407.5f, 407.5f, 1600, 1200},
-                                           PreviewCase{480, 640, 607.5f, 207.5f, 1200, 1600},
-                                           PreviewCase{500, 500, 407.5f, 207.5f, 1600, 1600},
-                                           PreviewCase{640, 0, 407.5f, 1007.5f, 1600, 0},
-                                           PreviewCase{0, 480, 1207.5f, 207.5f, 0, 1600}));
+                         ::testing::Values(PreviewCase{"WidePage", 640, 480, 407.5f, 407.5f, 1600, 1200},
+                                           PreviewCase{"TallPage", 480, 640, 607.5f, 207.5f, 1200, 1600},
+                                           PreviewCase{"SquarePage", 500, 500, 407.5f, 207.5f, 1600, 1600},
+                                           PreviewCase{"NoHeight", 640, 0, 407.5f, 1007.5f, 1600, 0},
+                                           PreviewCase{"NoWidth", 0, 480, 1207.5f, 207.5f, 0, 1600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using GridApply = FormFixture;
 
@@ -191,8 +193,10 @@ TEST_F(PreviewLines, OneByOneDrawsTheFarEdges) {
 TEST_F(PreviewLines, ThreeColumnsDivideTheWidthInSinglePrecision) {
   load();
   form->textTATE.setText(QStringLiteral("3"));
-  const float w = form->Picture1.width();
-  EXPECT_EQ(verticals(), (std::vector<float>{1 * (w / 3), 2 * (w / 3), 3 * (w / 3)}));
+  ASSERT_EQ(form->Picture1.width(), 1600.0f);
+  // A third of 1600 is 533.33331298828125 as a float; twice that is exact, and three times it
+  // rounds back to 1600.
+  EXPECT_EQ(verticals(), (std::vector<float>{533.333313f, 1066.66663f, 1600.0f}));
   EXPECT_EQ(horizontals().size(), 2u);
 }
 

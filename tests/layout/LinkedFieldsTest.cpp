@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"KetasuLetters", kTotal, {}, {{"textKetasu", "x"}}, {{"textKetasu", "1"}}, false, false, 0},
         Scenario{"KetasuOutOfRange", kTotal, {}, {{"textKetasu", "40000"}}, {{"textKetasu", "1"}}, false, false, 0},
         Scenario{"PageZero", kTotal, {}, {{"textPage", "0"}}, {{"textPage", "1"}}, false, false, 0},
-        Scenario{"Page999", kTotal, {}, {{"textPage", "999"}}, {{"textPage", "999"}}, false, false, 0},
+        Scenario{"Page999IsKept", kTotal, {}, {{"textPage", "999"}}, {{"textPage", "999"}}, false, false, 0},
         Scenario{"PageOutOfRange", kTotal, {}, {{"textPage", "40000"}}, {{"textPage", "1"}}, false, false, 0},
         Scenario{"EmptiedBaseName", kTotal, {}, {{"textFileName", ""}}, {{"textFileName", "quiltra"}}, false, false, 0},
         Scenario{"LoneBlankBaseNameIsKept", kTotal, {}, {{"textFileName", " "}}, {{"textFileName", " "}}, false, false, 0}),

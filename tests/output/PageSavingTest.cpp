@@ -1,9 +1,11 @@
 #include "output/SavePageFixture.h"
 #include "platform/CurrentFolder.h"
+#include "platform/FileReplacement.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -216,10 +218,21 @@ TEST_F(WithoutACurrentFolder, ARelativeSaveFolderIsRefusedNotResolvedAgainstTheR
 // ---- Failures ----
 
 enum class Trouble { MissingFolder, ParentIsAFile, NameIsAFolderTicked, NameIsAFolderAnsweredYes };
-void PrintTo(Trouble trouble, std::ostream* out) {
-  static const char* const kNames[] = {"missing folder", "parent is a file", "name is a folder (ticked)",
-                                       "name is a folder (answered Yes)"};
-  *out << kNames[int(trouble)];
+const char* nameOf(Trouble trouble) {
+  static const char* const kNames[] = {"InAMissingFolder", "UnderAFile", "OverAFolderWithOverwriteTicked",
+                                       "OverAFolderAnsweredYes"};
+  return kNames[int(trouble)];
+}
+void PrintTo(Trouble trouble, std::ostream* out) { *out << nameOf(trouble); }
+// The system's error behind each trouble, as the user reads it.
+int errorOf(Trouble trouble) {
+  switch (trouble) {
+    case Trouble::MissingFolder: return ENOENT;
+    case Trouble::ParentIsAFile: return ENOTDIR;
+    case Trouble::NameIsAFolderTicked:
+    case Trouble::NameIsAFolderAnsweredYes: return EISDIR;
+  }
+  return 0;
 }
 
 class FailingSave : public SavePageFixture, public ::testing::WithParamInterface<std::tuple<PageFormat, Trouble>> {};
@@ -255,9 +268,7 @@ TEST_P(FailingSave, ShowsTheFileAndTheReasonAndKeepsThePage) {
 
   EXPECT_EQ(ui.questions().size(), trouble == Trouble::NameIsAFolderAnsweredYes ? 1u : 0u);
   ASSERT_EQ(ui.messages().size(), 1u);
-  const QString prefix = path + QStringLiteral(" を保存できませんでした｡\n");
-  EXPECT_TRUE(ui.messages()[0].text.startsWith(prefix)) << ui.messages()[0].text.toStdString();
-  EXPECT_GT(ui.messages()[0].text.size(), prefix.size()) << "the reason follows";
+  EXPECT_EQ(ui.messages()[0].text, path + QStringLiteral(" を保存できませんでした｡\n") + fileErrorReason(errorOf(trouble)));
   EXPECT_EQ(ui.messages()[0].title, QStringLiteral("画像の保存"));
   EXPECT_EQ(form->StatusBar1.panelText(1), kBefore);
   EXPECT_EQ(form->PicThumDest.image(), canvasBefore);
@@ -274,6 +285,10 @@ INSTANTIATE_TEST_SUITE_P(Troubles, FailingSave,
                                                               PageFormat::Jpeg),
                                             ::testing::Values(Trouble::MissingFolder, Trouble::ParentIsAFile,
                                                               Trouble::NameIsAFolderTicked,
-                                                              Trouble::NameIsAFolderAnsweredYes)));
+                                                              Trouble::NameIsAFolderAnsweredYes)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == PageFormat::Bmp ? "Bmp" : "Jpeg") +
+                                  nameOf(std::get<1>(info.param));
+                         });
 
 }  // namespace

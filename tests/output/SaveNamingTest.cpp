@@ -3,6 +3,7 @@
 namespace {
 
 struct NameCase {
+  const char* name;
   const char* folder;
   const char* base;
   int page;
@@ -26,16 +27,20 @@ TEST_P(MakeSaveNameTable, JoinsFolderBaseAndPaddedPage) {
 // never share a name.
 INSTANTIATE_TEST_SUITE_P(
     Table, MakeSaveNameTable,
-    ::testing::Values(NameCase{"/srv/pics/", "quiltra", 7, "3", "/srv/pics/quiltra007"},
-                      NameCase{"/srv/pics/", "quiltra", 12, "5", "/srv/pics/quiltra00012"},
-                      NameCase{"/srv/pics/", "quiltra", 999, "3", "/srv/pics/quiltra999"},
-                      NameCase{"/srv/pics/", "quiltra", 5, "1", "/srv/pics/quiltra5"},
-                      NameCase{"/srv/pics/", "quiltra", 1, "5", "/srv/pics/quiltra00001"},
-                      NameCase{"/srv/pics/", "quiltra", 2, "2.5", "/srv/pics/quiltra02"},
-                      NameCase{"/home/ユーザー/写真/", "まとめ", 3, "3", "/home/ユーザー/写真/まとめ003"},
-                      NameCase{"/srv/pics", "quiltra", 7, "3", "/srv/picsquiltra007"},
-                      NameCase{"/srv/pics/", "quiltra", 1000, "3", "/srv/pics/quiltra1000"},
-                      NameCase{"/srv/pics/", "quiltra", 1234, "2", "/srv/pics/quiltra1234"},
-                      NameCase{"/srv/pics/", "quiltra", 32767, "4", "/srv/pics/quiltra32767"}));
+    ::testing::Values(NameCase{"PaddedToThreeDigits", "/srv/pics/", "quiltra", 7, "3", "/srv/pics/quiltra007"},
+                      NameCase{"PaddedToFiveDigits", "/srv/pics/", "quiltra", 12, "5", "/srv/pics/quiltra00012"},
+                      NameCase{"ExactlyThreeDigits", "/srv/pics/", "quiltra", 999, "3", "/srv/pics/quiltra999"},
+                      NameCase{"OneDigit", "/srv/pics/", "quiltra", 5, "1", "/srv/pics/quiltra5"},
+                      NameCase{"FirstPageInFiveDigits", "/srv/pics/", "quiltra", 1, "5", "/srv/pics/quiltra00001"},
+                      NameCase{"FractionalDigitsRoundToEven", "/srv/pics/", "quiltra", 2, "2.5", "/srv/pics/quiltra02"},
+                      NameCase{"JapaneseFolderAndBase", "/home/ユーザー/写真/", "まとめ", 3, "3",
+                               "/home/ユーザー/写真/まとめ003"},
+                      NameCase{"FolderWithoutASeparatorIsJoinedAsItIs", "/srv/pics", "quiltra", 7, "3",
+                               "/srv/picsquiltra007"},
+                      NameCase{"OneDigitMoreThanAsked", "/srv/pics/", "quiltra", 1000, "3", "/srv/pics/quiltra1000"},
+                      NameCase{"TwoDigitsMoreThanAsked", "/srv/pics/", "quiltra", 1234, "2", "/srv/pics/quiltra1234"},
+                      NameCase{"LargestPageKeepsAllFiveDigits", "/srv/pics/", "quiltra", 32767, "4",
+                               "/srv/pics/quiltra32767"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

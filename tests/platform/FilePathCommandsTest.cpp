@@ -5,6 +5,7 @@
 namespace {
 
 struct PathCase {
+  const char* name;
   const char* input;
   const char* expected;
 };
@@ -17,12 +18,14 @@ TEST_P(GetFolderPathTable, KeepsEverythingUpToTheLastSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GetFolderPathTable,
-    ::testing::Values(PathCase{"/srv/pics/a.jpg", "/srv/pics/"},
-                      PathCase{"/a.jpg", "/"},
-                      PathCase{"/home/ユーザー/写真 2024/𠮷野家の夜.jpg", "/home/ユーザー/写真 2024/"},
-                      PathCase{"/mnt/share/photos/sub.dir/b.c.png", "/mnt/share/photos/sub.dir/"},
-                      PathCase{"/srv/pics/", "/srv/pics/"},
-                      PathCase{"a.jpg", ""}));
+    ::testing::Values(PathCase{"FileInAFolder", "/srv/pics/a.jpg", "/srv/pics/"},
+                      PathCase{"FileInTheRoot", "/a.jpg", "/"},
+                      PathCase{"JapaneseNamesAndACharacterBeyondSixteenBits", "/home/ユーザー/写真 2024/𠮷野家の夜.jpg",
+                               "/home/ユーザー/写真 2024/"},
+                      PathCase{"DotsInFolderAndFileNames", "/mnt/share/photos/sub.dir/b.c.png", "/mnt/share/photos/sub.dir/"},
+                      PathCase{"FolderEndingInASeparator", "/srv/pics/", "/srv/pics/"},
+                      PathCase{"NameWithoutAFolder", "a.jpg", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class AddBackslashTable : public ::testing::TestWithParam<PathCase> {};
 
@@ -31,8 +34,11 @@ TEST_P(AddBackslashTable, EndsInExactlyOneSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AddBackslashTable,
-                         ::testing::Values(PathCase{"/srv/pics", "/srv/pics/"}, PathCase{"/srv/pics/", "/srv/pics/"},
-                                           PathCase{"/home/写真", "/home/写真/"}, PathCase{"/", "/"},
-                                           PathCase{"", "/"}));
+                         ::testing::Values(PathCase{"SeparatorAdded", "/srv/pics", "/srv/pics/"},
+                                           PathCase{"SeparatorKept", "/srv/pics/", "/srv/pics/"},
+                                           PathCase{"JapaneseFolder", "/home/写真", "/home/写真/"},
+                                           PathCase{"RootKept", "/", "/"},
+                                           PathCase{"EmptyBecomesTheSeparator", "", "/"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

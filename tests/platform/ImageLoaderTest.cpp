@@ -77,6 +77,7 @@ class ImageLoader : public ::testing::Test {
 }  // namespace
 
 struct OrientationCase {
+  const char* name;
   int orientation;
   QRgb topLeft, topRight, bottomLeft, bottomRight;
 };
@@ -108,12 +109,18 @@ constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEight, JpegOrientation,
-                         ::testing::Values(OrientationCase{1, R, G, B, W}, OrientationCase{2, G, R, W, B},
-                                           OrientationCase{3, W, B, G, R}, OrientationCase{4, B, W, R, G},
-                                           OrientationCase{5, R, B, G, W}, OrientationCase{6, B, R, W, G},
-                                           OrientationCase{7, W, G, B, R}, OrientationCase{8, G, W, R, B}));
+                         ::testing::Values(OrientationCase{"Upright", 1, R, G, B, W},
+                                           OrientationCase{"MirroredLeftToRight", 2, G, R, W, B},
+                                           OrientationCase{"NeedsAHalfTurn", 3, W, B, G, R},
+                                           OrientationCase{"MirroredTopToBottom", 4, B, W, R, G},
+                                           OrientationCase{"Transposed", 5, R, B, G, W},
+                                           OrientationCase{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
+                                           OrientationCase{"Transversed", 7, W, G, B, R},
+                                           OrientationCase{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ReductionCase {
+  const char* name;
   QSize stored, fitInto, pixels;
 };
 
@@ -129,13 +136,14 @@ TEST_P(JpegReduction, DecodesAtTheSmallestScaleThatCoversTheFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, JpegReduction,
-                         ::testing::Values(ReductionCase{{1000, 750}, {100, 100}, {125, 94}},
-                                           ReductionCase{{1000, 750}, {320, 240}, {500, 375}},
-                                           ReductionCase{{1000, 750}, {250, 240}, {250, 188}},
-                                           ReductionCase{{1000, 750}, {251, 240}, {500, 375}},
-                                           ReductionCase{{1000, 750}, {2000, 2000}, {1000, 750}},
-                                           ReductionCase{{1000, 750}, {}, {1000, 750}},
-                                           ReductionCase{{1001, 17}, {126, 100}, {126, 3}}));
+                         ::testing::Values(ReductionCase{"ToAnEighth", {1000, 750}, {100, 100}, {125, 94}},
+                                           ReductionCase{"ToAHalf", {1000, 750}, {320, 240}, {500, 375}},
+                                           ReductionCase{"ToAQuarterThatJustCovers", {1000, 750}, {250, 240}, {250, 188}},
+                                           ReductionCase{"ToAHalfWhenAQuarterFallsShortByOne", {1000, 750}, {251, 240}, {500, 375}},
+                                           ReductionCase{"NeverEnlarged", {1000, 750}, {2000, 2000}, {1000, 750}},
+                                           ReductionCase{"FullSizeWithoutAFit", {1000, 750}, {}, {1000, 750}},
+                                           ReductionCase{"ThinStripToAnEighthRoundedUp", {1001, 17}, {126, 100}, {126, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegScale, NeededSizeIsTheFittedSizeRoundedUp) {
   EXPECT_EQ(jpeg_decoder::neededSize({640, 480}, {213, 240}), QSize(213, 160));

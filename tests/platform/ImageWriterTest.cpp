@@ -45,18 +45,23 @@ QStringList entries(const QString& folder) {
 
 // ---- BMP ----
 
-class BmpWriter : public ::testing::TestWithParam<QSize> {};
+struct BmpCase {
+  const char* name;
+  QSize size;
+  qsizetype fileBytes;  // 54 header bytes and rows padded to whole 4-byte words, counted by hand
+};
+
+class BmpWriter : public ::testing::TestWithParam<BmpCase> {};
 
 // Widths 1 to 5 cover every row padding (0 to 3 bytes); rows must come back in order.
 TEST_P(BmpWriter, ReadsBackExactlyAsA24BitBottomUpBitmap) {
   QTemporaryDir temp;
   const QString path = temp.filePath(QStringLiteral("page.bmp"));
-  const QImage image = noiseImage(GetParam());
+  const QImage image = noiseImage(GetParam().size);
   ASSERT_TRUE(writeBmp(image, path).ok());
 
   const QByteArray bytes = contents(path);
-  const int rowBytes = (image.width() * 3 + 3) / 4 * 4;
-  ASSERT_EQ(bytes.size(), 54 + rowBytes * image.height());
+  ASSERT_EQ(bytes.size(), GetParam().fileBytes);
   const auto* header = reinterpret_cast<const uchar*>(bytes.constData());
   EXPECT_EQ(bytes.left(2), QByteArray("BM"));
   EXPECT_EQ(qFromLittleEndian<quint32>(header + 2), quint32(bytes.size()));
@@ -73,8 +78,13 @@ TEST_P(BmpWriter, ReadsBackExactlyAsA24BitBottomUpBitmap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RowPaddings, BmpWriter,
-                         ::testing::Values(QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(4, 1), QSize(5, 4),
-                                           QSize(641, 480)));
+                         ::testing::Values(BmpCase{"OnePixelPaddedByOneByte", {1, 1}, 54 + 4},
+                                           BmpCase{"TwoWidePaddedByTwoBytes", {2, 3}, 54 + 3 * 8},
+                                           BmpCase{"ThreeWidePaddedByThreeBytes", {3, 2}, 54 + 2 * 12},
+                                           BmpCase{"FourWideUnpadded", {4, 1}, 54 + 12},
+                                           BmpCase{"FiveWidePaddedByOneByte", {5, 4}, 54 + 4 * 16},
+                                           BmpCase{"PageSizedPaddedByOneByte", {641, 480}, 54 + 480 * 1924}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- JPEG ----
 
@@ -152,14 +162,12 @@ TEST(JpegWriter, ReportsWhatTheEncoderRefuses) {
 enum class Place { MissingFolder, ParentIsAFile, NameIsAFolder, EmptyImage };
 
 struct FailureCase {
+  const char* name;
   Format format;
   Place place;
+  int error;  // the system's error number behind the reason; 0 for the writer's own reason
 };
-void PrintTo(const FailureCase& c, std::ostream* out) {
-  static const char* const kPlaces[] = {"missing folder", "parent is a file", "name is a folder", "empty image"};
-  PrintTo(c.format, out);
-  *out << ", " << kPlaces[int(c.place)];
-}
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class FailingWrite : public ::testing::TestWithParam<FailureCase> {};
 
@@ -181,7 +189,8 @@ TEST_P(FailingWrite, ReportsAReasonAndLeavesTheFolderAsItWas) {
   }
   const WriteResult result = writeAs(GetParam().format, image, path);
   EXPECT_FALSE(result.ok());
-  EXPECT_FALSE(result.error.trimmed().isEmpty());
+  EXPECT_EQ(result.error, GetParam().error ? fileErrorReason(GetParam().error)
+                                           : QStringLiteral("保存する画像の大きさが 0 です｡"));
   EXPECT_EQ(entries(temp.path()), before);
   EXPECT_EQ(entries(temp.filePath(QStringLiteral("page"))), QStringList{QStringLiteral("inner")});
   EXPECT_EQ(contents(temp.filePath(QStringLiteral("afile"))), QByteArray("text"));
@@ -189,23 +198,27 @@ TEST_P(FailingWrite, ReportsAReasonAndLeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, FailingWrite,
-    ::testing::Values(FailureCase{Format::Bmp, Place::MissingFolder}, FailureCase{Format::Jpeg, Place::MissingFolder},
-                      FailureCase{Format::Bmp, Place::ParentIsAFile}, FailureCase{Format::Jpeg, Place::ParentIsAFile},
-                      FailureCase{Format::Bmp, Place::NameIsAFolder}, FailureCase{Format::Jpeg, Place::NameIsAFolder},
-                      FailureCase{Format::Bmp, Place::EmptyImage}, FailureCase{Format::Jpeg, Place::EmptyImage}));
+    ::testing::Values(
+        FailureCase{"BmpInAMissingFolder", Format::Bmp, Place::MissingFolder, ENOENT},
+        FailureCase{"JpegInAMissingFolder", Format::Jpeg, Place::MissingFolder, ENOENT},
+        FailureCase{"BmpUnderAFile", Format::Bmp, Place::ParentIsAFile, ENOTDIR},
+        FailureCase{"JpegUnderAFile", Format::Jpeg, Place::ParentIsAFile, ENOTDIR},
+        FailureCase{"BmpOverAFolder", Format::Bmp, Place::NameIsAFolder, EISDIR},
+        FailureCase{"JpegOverAFolder", Format::Jpeg, Place::NameIsAFolder, EISDIR},
+        FailureCase{"EmptyBmp", Format::Bmp, Place::EmptyImage, 0},
+        FailureCase{"EmptyJpeg", Format::Jpeg, Place::EmptyImage, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What stands at the path ----
 
 enum class LinkTarget { ExistingFile, Missing };
 
 struct LinkCase {
+  const char* name;
   Format format;
   LinkTarget target;
 };
-void PrintTo(const LinkCase& c, std::ostream* out) {
-  PrintTo(c.format, out);
-  *out << (c.target == LinkTarget::ExistingFile ? ", link to a file" : ", link to nothing");
-}
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
 
 class LinkAtThePath : public ::testing::TestWithParam<LinkCase> {};
 
@@ -231,10 +244,11 @@ TEST_P(LinkAtThePath, IsReplacedNeverWrittenThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkAtThePath,
-                         ::testing::Values(LinkCase{Format::Bmp, LinkTarget::ExistingFile},
-                                           LinkCase{Format::Jpeg, LinkTarget::ExistingFile},
-                                           LinkCase{Format::Bmp, LinkTarget::Missing},
-                                           LinkCase{Format::Jpeg, LinkTarget::Missing}));
+                         ::testing::Values(LinkCase{"BmpOverALinkToAFile", Format::Bmp, LinkTarget::ExistingFile},
+                                           LinkCase{"JpegOverALinkToAFile", Format::Jpeg, LinkTarget::ExistingFile},
+                                           LinkCase{"BmpOverALinkToNothing", Format::Bmp, LinkTarget::Missing},
+                                           LinkCase{"JpegOverALinkToNothing", Format::Jpeg, LinkTarget::Missing}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A replaced page keeps the permissions its owner gave the file.
 TEST(ReplacedFile, KeepsItsPermissions) {
@@ -307,11 +321,12 @@ TEST_P(InterruptedWrite, LeavesTheExistingFileUntouched) {
     result = writeAs(GetParam(), noiseImage(QSize(300, 300)), path);
   }
   EXPECT_FALSE(result.ok());
-  EXPECT_FALSE(result.error.isEmpty());
+  EXPECT_EQ(result.error, fileErrorReason(EFBIG));
   EXPECT_EQ(contents(path), QByteArray("the page saved before"));
   EXPECT_EQ(entries(temp.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, InterruptedWrite, ::testing::Values(Format::Bmp, Format::Jpeg));
+INSTANTIATE_TEST_SUITE_P(Formats, InterruptedWrite, ::testing::Values(Format::Bmp, Format::Jpeg),
+                         [](const auto& info) { return std::string(info.param == Format::Bmp ? "Bmp" : "Jpeg"); });
 
 }  // namespace

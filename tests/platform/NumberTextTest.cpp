@@ -7,6 +7,7 @@
 using namespace number_text;
 
 struct Int16Case {
+  const char* name;
   const char* text;
   std::optional<int> expected;
 };
@@ -26,13 +27,30 @@ TEST_P(ReadInt16, ReadsNearestWithHalvesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadInt16,
-    ::testing::Values(Int16Case{"2.5", 2}, Int16Case{"3.5", 4}, Int16Case{"0.5", 0}, Int16Case{"-2.5", -2},
-                      Int16Case{"0640", 640}, Int16Case{" 12 ", 12}, Int16Case{"+7", 7}, Int16Case{".5", 0},
-                      Int16Case{"5.", 5}, Int16Case{"32767", 32767}, Int16Case{"-32768", -32768},
-                      Int16Case{"32767.5", std::nullopt}, Int16Case{"40000", std::nullopt},
-                      Int16Case{"", std::nullopt}, Int16Case{"   ", std::nullopt}, Int16Case{"abc", std::nullopt},
-                      Int16Case{"12a", std::nullopt}, Int16Case{"1e3", std::nullopt}, Int16Case{"1,000", std::nullopt},
-                      Int16Case{"-", std::nullopt}, Int16Case{".", std::nullopt}, Int16Case{"１２", std::nullopt}));
+    ::testing::Values(
+        Int16Case{"TwoAndAHalfRoundsDownToEven", "2.5", 2},
+        Int16Case{"ThreeAndAHalfRoundsUpToEven", "3.5", 4},
+        Int16Case{"AHalfRoundsToZero", "0.5", 0},
+        Int16Case{"MinusTwoAndAHalfRoundsUpToEven", "-2.5", -2},
+        Int16Case{"LeadingZero", "0640", 640},
+        Int16Case{"SurroundingBlanks", " 12 ", 12},
+        Int16Case{"PlusSign", "+7", 7},
+        Int16Case{"NoWholePart", ".5", 0},
+        Int16Case{"NoFraction", "5.", 5},
+        Int16Case{"Largest", "32767", 32767},
+        Int16Case{"Smallest", "-32768", -32768},
+        Int16Case{"HalfAboveTheLargestIsRefused", "32767.5", std::nullopt},
+        Int16Case{"BeyondSixteenBitsIsRefused", "40000", std::nullopt},
+        Int16Case{"EmptyIsRefused", "", std::nullopt},
+        Int16Case{"OnlyBlanksAreRefused", "   ", std::nullopt},
+        Int16Case{"LettersAreRefused", "abc", std::nullopt},
+        Int16Case{"TrailingLetterIsRefused", "12a", std::nullopt},
+        Int16Case{"ExponentIsRefused", "1e3", std::nullopt},
+        Int16Case{"ThousandsSeparatorIsRefused", "1,000", std::nullopt},
+        Int16Case{"LoneMinusIsRefused", "-", std::nullopt},
+        Int16Case{"LonePointIsRefused", ".", std::nullopt},
+        Int16Case{"FullWidthDigitsAreRefused", "１２", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadInt32, TakesWhatSixteenBitsCannot) {
   EXPECT_EQ(readInt32(QStringLiteral("40000")), 40000);

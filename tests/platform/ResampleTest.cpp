@@ -55,6 +55,7 @@ QImage stretched(const QImage& src, QSize to) {
 }  // namespace
 
 struct StretchCase {
+  const char* name;
   QSize from, to;
 };
 
@@ -69,11 +70,16 @@ TEST_P(StretchMatchesExactAreaAverage, WithinOneLevelOnNoise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StretchMatchesExactAreaAverage,
-                         ::testing::Values(StretchCase{{3, 1}, {2, 1}}, StretchCase{{640, 480}, {213, 160}},
-                                           StretchCase{{500, 375}, {320, 240}}, StretchCase{{101, 37}, {7, 5}},
-                                           StretchCase{{100, 50}, {320, 160}}, StretchCase{{13, 9}, {40, 41}},
-                                           StretchCase{{1, 1}, {5, 3}}, StretchCase{{97, 1}, {10, 4}},
-                                           StretchCase{{1000, 3}, {999, 2}}));
+                         ::testing::Values(StretchCase{"ThreeIntoTwo", {3, 1}, {2, 1}},
+                                           StretchCase{"PageIntoAnOddThird", {640, 480}, {213, 160}},
+                                           StretchCase{"PhotoIntoACell", {500, 375}, {320, 240}},
+                                           StretchCase{"OddIntoTiny", {101, 37}, {7, 5}},
+                                           StretchCase{"EnlargedTwoWays", {100, 50}, {320, 160}},
+                                           StretchCase{"EnlargedByUnevenFactors", {13, 9}, {40, 41}},
+                                           StretchCase{"OnePixelSpread", {1, 1}, {5, 3}},
+                                           StretchCase{"ShrunkAcrossEnlargedDown", {97, 1}, {10, 4}},
+                                           StretchCase{"AlmostTheSameSize", {1000, 3}, {999, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StretchAreaAverage, SplitsPixelsByCoverage) {
   QImage src(3, 1, QImage::Format_RGB32);

@@ -134,6 +134,7 @@ TEST_F(Window, TheDesignsPictureBoxesBecomeThePreviewAndTheDropArea) {
 class WindowDrops : public Window {
  protected:
   // A drag-enter and drop with these URLs at the drop area's centre; whether the drop was taken.
+  // A taken drop runs once the event has returned: the caller waits for what it should do.
   bool sendDrop(const QList<QUrl>& urls, const QString& text = {}) {
     QMimeData data;
     if (!urls.isEmpty()) data.setUrls(urls);
@@ -145,9 +146,7 @@ class WindowDrops : public Window {
     if (!enter.isAccepted() || enter.dropAction() != Qt::CopyAction) return false;
     QDropEvent dropEvent(centre, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &dropEvent);
-    const bool taken = dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
-    QTest::qWait(50);  // the drop runs after the event has returned
-    return taken;
+    return dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
   }
   QString picture(const QString& name) {
     QImage image(64, 48, QImage::Format_RGB32);
@@ -163,6 +162,7 @@ TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
   const QString plain = picture(QStringLiteral("a.png"));
   const QString japanese = picture(QStringLiteral("写真 ﾃｽﾄ.png"));
   EXPECT_TRUE(sendDrop({QUrl::fromLocalFile(plain), QUrl::fromLocalFile(japanese)}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->cellCount() == 2; }, 5000));
   EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->StatusBar1.panelText(1), japanese);
   EXPECT_TRUE(form->btnJPG.enabled());
@@ -171,6 +171,8 @@ TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
 TEST_F(WindowDrops, RemoteAddressesAndPlainTextAreRefused) {
   EXPECT_FALSE(sendDrop({QUrl(QStringLiteral("https://pixquilt.example.org/a.jpg"))}));
   EXPECT_FALSE(sendDrop({}, QStringLiteral("/tmp/a.jpg")));
+  // Room for a refused drop that runs all the same to place something, which must not happen.
+  EXPECT_FALSE(QTest::qWaitFor([&] { return form->cellCount() != 0; }, 50));
   EXPECT_EQ(form->cellCount(), 0);
   EXPECT_FALSE(form->btnJPG.enabled());
 }
@@ -224,9 +226,9 @@ static QImage shownFrame(MainWindow& window) {
 // A taller picture than wide narrows the drop area to the middle of its frame: the canvas drawn
 // beside it before must go, or files dropped there are refused with no sign why.
 TEST_F(Window, ANarrowerDropAreaLeavesNoStaleCanvasBeside) {
-  QTest::qWait(0);
   const QRect wide = shownFrame(*window).rect();
-  ASSERT_EQ(shownFrame(*window).pixel(wide.center()), qRgb(0, 0, 0));  // the default canvas, black
+  // The default canvas, black, once the window has painted it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownFrame(*window).pixel(wide.center()) == qRgb(0, 0, 0); }, 2000));
   form->textSizeX.setText(QStringLiteral("300"));
   form->textSizeY.setText(QStringLiteral("600"));
   form->btnSet_Click();

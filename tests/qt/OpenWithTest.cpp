@@ -24,7 +24,7 @@ TEST_F(OpenWith, CommandLineFilesAreDroppedOnceTheEventLoopRuns) {
   dropFilesAfterStartUp(window, ui, {QStringLiteral("one.png"), QStringLiteral("二.png")});
   QDir::setCurrent(previous);
   EXPECT_EQ(form->cellCount(), 0);  // nothing happens before the event loop runs
-  for (int waited = 0; waited < 5000 && form->cellCount() != 2; waited += 10) QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->cellCount() == 2; }, 5000));
   EXPECT_EQ(form->cellCount(), 2);
   EXPECT_EQ(form->StatusBar1.panelText(1), temp.filePath(QStringLiteral("二.png")));
   EXPECT_TRUE(form->btnJPG.enabled());
@@ -48,7 +48,7 @@ TEST_F(OpenWith, RelativeNamesWithoutACurrentFolderAreRefusedWithAMessage) {
   ASSERT_TRUE(QDir().rmdir(gone));
   dropFilesAfterStartUp(window, ui, {QStringLiteral("relative.png"), absolute});
   QDir::setCurrent(previous);
-  for (int waited = 0; waited < 5000 && form->cellCount() != 1; waited += 10) QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->cellCount() == 1; }, 5000));
   EXPECT_EQ(form->cellCount(), 1);
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, noCurrentFolderReason(QStringLiteral("relative.png")));
