@@ -66,6 +66,7 @@ TEST_F(Drop, SixFilesOnTwoByTwoSavePageOneThenAskAboutTheRest) {
   EXPECT_TRUE(saved("Quiltra002.jpg"));
   EXPECT_EQ(questionTexts(), QStringList{kPartialQuestion});
   EXPECT_EQ(ui.questions()[0].title, "画像の保存");
+  EXPECT_EQ(ui.questions()[0].question, Question::SaveFullPage);
   EXPECT_EQ(form->textPage.text(), "3");
   EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(form->btnJPG.enabled());

@@ -105,7 +105,7 @@ TEST(TruncatedJpeg, IsPlacedWithANoteSayingItEndsEarly) {
     const LoadResult result = loadPicture(written(temp, QString::fromLatin1(c.name) + ".jpg", c.bytes), QSize(300, 200));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.picture.natural, QSize(300, 200));
-    EXPECT_EQ(result.note, c.cut ? QStringLiteral("Premature end of JPEG file") : QString());
+    EXPECT_EQ(result.note, c.cut ? QStringLiteral("JPEGﾌｧｲﾙが途中で終わっています｡") : QString());
   }
   EXPECT_LT(headerOnly(whole).size(), 1000);
 }
