@@ -42,7 +42,7 @@ TEST(Language, ReasonsFromTheLibrariesAreShownInTheProgramsWords) {
 }
 
 TEST(Language, LangOptionIsFoundBeforeTheEndOfOptions) {
-  const auto asked = [](QStringList arguments) { return languageAsked(arguments.prepend(QStringLiteral("pixquilt"))); };
+  const auto asked = [](const QStringList& arguments) { return languageAsked(QStringList{QStringLiteral("pixquilt")} + arguments); };
   EXPECT_EQ(asked({"--lang", "en"}), QStringLiteral("en"));
   EXPECT_EQ(asked({"--batch", "--lang=ja", "a.jpg"}), QStringLiteral("ja"));
   EXPECT_EQ(asked({"a.jpg"}), std::nullopt);
