@@ -24,7 +24,7 @@ namespace {
 class SilentUi : public UiServices {
  public:
   void doEvents() override {}
-  bool askYesNo(const QString&, const QString&) override { return false; }
+  bool askYesNo(Question, const QString&, const QString&) override { return false; }
   void showMessage(const QString&, const QString&) override {}
   void showAbout() override {}
   QString chooseFolder(const QString&, const QString&) override { return {}; }

@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
+#include "app/Language.h"
 #include "batch/BatchMain.h"
 #include "batch/BatchOptions.h"
 #include "compose/PrefetchingPictureSource.h"
@@ -14,6 +15,9 @@
 #include <QCommandLineParser>
 #include <QThread>
 
+#include <cstdio>
+#include <optional>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -27,6 +31,9 @@ void describeWindowCommandLine(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Merges many image files into pages of thumbnails."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption({QStringLiteral("lang"),
+                    QStringLiteral("The window's language: ja (Japanese, the default) or en (English); remembered."),
+                    QStringLiteral("ja|en")});
   parser.addOption({QStringLiteral("batch"),
                     QStringLiteral("Compose the pages without a window; 'pixquilt --batch --help' lists its options.")});
   parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Pictures or folders to place, as if dropped."),
@@ -40,13 +47,17 @@ bool asksForHelpOrVersion(QCommandLineParser& parser, const QStringList& argumen
 }
 
 // The window: the files named on the command line are dropped onto it once it is up.
-int windowMain(int argc, char** argv, QCommandLineParser& parser) {
+// The language is the one --lang names, else the stored one; a choice made with --lang is kept.
+int windowMain(int argc, char** argv, QCommandLineParser& parser, std::optional<Language> asked) {
   QApplication app(argc, argv);
-  setUpApplication(app);
+  QtSettingsStore settings;
+  const LanguageSetting stored = readLanguageSetting(settings);
+  settings.finish();
+  const Language language = asked.value_or(stored.language);
+  setUpApplication(app, language);
   parser.process(app);
 
   QtUiServices ui;
-  QtSettingsStore settings;
   PrefetchingPictureSource pictures(QThread::idealThreadCount());
   Form1 form(ui, settings, pictures);
   form.Form_Load();
@@ -54,7 +65,9 @@ int windowMain(int argc, char** argv, QCommandLineParser& parser) {
   ui.setOwner(&window);
   window.show();
   dropFilesAfterStartUp(window, ui, parser.positionalArguments());
-  return app.exec();
+  const int status = app.exec();
+  writeLanguageSetting(settings, language, stored.stored);
+  return status;
 }
 
 // Decoded pictures are large and short-lived. glibc raises its mmap threshold after the first
@@ -75,10 +88,18 @@ int main(int argc, char** argv) {
   QCommandLineParser windowParser;
   describeWindowCommandLine(windowParser);
   const bool batch = asksForBatch(arguments);
-  if (!batch && !asksForHelpOrVersion(windowParser, arguments)) return windowMain(argc, argv, windowParser);
+  const std::optional<QString> asked = languageAsked(arguments);
+  const std::optional<Language> language = asked ? languageFromCode(*asked) : std::nullopt;
+  if (!batch && asked && !language) {
+    std::fprintf(stderr, "pixquilt: --lang %s: expected ja or en\n", asked->toLocal8Bit().constData());
+    return 64;
+  }
+  if (!batch && !asksForHelpOrVersion(windowParser, arguments)) return windowMain(argc, argv, windowParser, language);
   // No widgets and no display: the run and the answers work the same on a server or in a script.
   QCoreApplication app(argc, argv);
   setApplicationIdentity();
+  // The command line speaks English unless asked otherwise; a wrong --lang is the batch's usage error.
+  installLanguage(language.value_or(Language::English));
   if (batch) return batchMain(arguments);  // as given: Qt's own decoding loses names that are not UTF-8
   windowParser.process(app);  // prints the help or the version, and exits
   return 0;

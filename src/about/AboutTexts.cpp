@@ -1,15 +1,19 @@
 #include "about/AboutTexts.h"
 
+#include "app/ApplicationIdentity.h"
+
 #include "PixquiltVersion.h"
+
+#include <QCoreApplication>
 
 namespace about_texts {
 
-QString applicationTitle() { return QStringLiteral("Pixquilt"); }
+QString applicationTitle() { return programName(); }
 
-QString captionFor(const QString& title) { return title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"); }
+QString captionFor(const QString& title) { return QCoreApplication::translate("About", "%1のﾊﾞｰｼﾞｮﾝ情報").arg(title); }
 
 QString versionText(int major, int minor, int revision) {
-  return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+  return QCoreApplication::translate("About", "Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 QString programVersionText() {
@@ -18,16 +22,16 @@ QString programVersionText() {
 
 QString homepage() { return QStringLiteral(PIXQUILT_HOMEPAGE); }
 
-QString description() { return QStringLiteral("複数の画像を1枚にまとめる"); }
+QString description() { return QCoreApplication::translate("About", "複数の画像を1枚にまとめる"); }
 QString rightsNotice() { return QStringLiteral("Copyright \u00A9 Pixquilt developers"); }
-QString disclaimer() { return QStringLiteral("本ﾌﾟﾛｸﾞﾗﾑはﾌﾘｰｿﾌﾄです｡"); }
+QString disclaimer() { return QCoreApplication::translate("About", "本ﾌﾟﾛｸﾞﾗﾑはﾌﾘｰｿﾌﾄです｡"); }
 QString okButton() { return QStringLiteral("OK"); }
-QString sysInfoButton() { return QStringLiteral("ｼｽﾃﾑ情報(&S)..."); }
-QString sysInfoUnavailable() { return QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"); }
+QString sysInfoButton() { return QCoreApplication::translate("About", "ｼｽﾃﾑ情報(&S)..."); }
+QString sysInfoUnavailable() { return QCoreApplication::translate("About", "現時点ではｼｽﾃﾑ情報を使用できません"); }
 
-QString designCaption() { return QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"); }
-QString designVersion() { return QStringLiteral("ﾊﾞｰｼﾞｮﾝ"); }
-QString designTitle() { return QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ ﾀｲﾄﾙ"); }
+QString designCaption() { return QCoreApplication::translate("About", "ﾊﾞｰｼﾞｮﾝ情報"); }
+QString designVersion() { return QCoreApplication::translate("About", "ﾊﾞｰｼﾞｮﾝ"); }
+QString designTitle() { return QCoreApplication::translate("About", "ｱﾌﾟﾘｹｰｼｮﾝ ﾀｲﾄﾙ"); }
 
 QString labelFontFamily() { return QStringLiteral("ＭＳ Ｐゴシック"); }
 

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 
+QString programName() { return QStringLiteral("Pixquilt"); }
+
 void setApplicationIdentity() {
-  QCoreApplication::setApplicationName(QStringLiteral("Pixquilt"));
-  QCoreApplication::setOrganizationName(QStringLiteral("Pixquilt"));
+  QCoreApplication::setApplicationName(programName());
+  QCoreApplication::setOrganizationName(programName());
   QCoreApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(PIXQUILT_VERSION_MAJOR).arg(PIXQUILT_VERSION_MINOR).arg(PIXQUILT_VERSION_PATCH));
 }

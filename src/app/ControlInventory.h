@@ -44,6 +44,9 @@ struct SpinSpec {
 std::span<const ControlSpec> controlInventory();
 std::span<const SpinSpec> spinInventory();
 const ControlSpec& controlSpec(const QString& name);
+// The caption and tooltip in the language installed.
+QString captionOf(const ControlSpec& design);
+QString tooltipOf(const ControlSpec& design);
 
 class SpinButton;
 class TextBox;

@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/ControlInventory.h"
+#include "app/WindowTexts.h"
 #include "platform/UiServices.h"
 #include "platform/VbColor.h"
 
@@ -8,8 +9,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-const QString kSettingModes[] = {QStringLiteral("総画素基準"), QStringLiteral("ｻﾑﾈｲﾙ基準")};
 
 // Where pages go until the first drop names a folder: a root folder is not writable here, so
 // the user's Pictures folder stands in for it.
@@ -26,7 +25,7 @@ Form1::Form1(UiServices& ui, SettingsStore& settings, PictureSource& pictures, S
     : PicOrigin("PicOrigin", kFittingBackground, /*autoSize=*/true),
       PicThumDest("PicThumDest", rgbFromVbColor(vb_colors::Black)),
       PicThumSrc("PicThumSrc", rgbFromVbColor(vb_colors::Black)),
-      CmbSettei("CmbSettei", {kSettingModes[0], kSettingModes[1]}),
+      CmbSettei("CmbSettei", {window_texts::settingMode(0), window_texts::settingMode(1)}),
       Picture1("Picture1", rgbFromVbColor(vb_colors::Red)),
       ui_(ui),
       settings_(settings),

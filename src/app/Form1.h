@@ -164,7 +164,6 @@ class Form1 {
   // Panel 1 after the grid was applied: the zero-cell note, or the invitation to drop once the
   // note no longer applies.
   void showDropReadiness();
-  static QString dropInvitation();
   void sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner);
   void countFieldChanged(TextBox& field, const std::function<void()>& writePartner);
 

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "app/SettingsTable.h"
+#include "app/WindowTexts.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiServices.h"
@@ -33,10 +34,8 @@ void Form1::Form_Load() {
   ui_.doEvents();
   btnSet_Click();
   ui_.doEvents();
-  StatusBar1.setPanelText(1, dropInvitation());
+  StatusBar1.setPanelText(1, window_texts::dropInvitation());
 }
-
-QString Form1::dropInvitation() { return QStringLiteral("●上の黒いｳｲﾝﾄﾞｳに画像ﾌｧｲﾙをﾄﾞﾛｯﾌﾟして下さい｡"); }
 
 // Stores the settings exactly as the fields hold them; the page number and folder are not kept.
 // Runs once: a close that arrives during a drop ends the drop, and must not store twice.

@@ -1,5 +1,7 @@
 #include "batch/BatchOptions.h"
 
+#include "app/Language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -79,6 +81,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
       {QStringLiteral("overwrite"), QStringLiteral("Replace existing page files (default: stop instead).")},
       {QStringLiteral("threads"), QStringLiteral("Decoding threads (default: one per core)."), QStringLiteral("N")},
       {QStringLiteral("quiet"), QStringLiteral("No progress bar.")},
+      {QStringLiteral("lang"), QStringLiteral("Language of the messages and of the reasons: en (the default) or ja."),
+       QStringLiteral("en|ja")},
   });
   parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Pictures, or folders standing for the pictures in them."),
                                QStringLiteral("FILE|FOLDER..."));
@@ -113,6 +117,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
     return QDir::cleanPath(QDir(relativeTo).absoluteFilePath(path));
   };
   options.outFolder = absolute(parser.isSet(QStringLiteral("out")) ? parser.value(QStringLiteral("out")) : QStringLiteral("."));
+  if (parser.isSet(QStringLiteral("lang")) && !languageFromCode(parser.value(QStringLiteral("lang"))))
+    read.problems << QStringLiteral("--lang %1: expected en or ja").arg(parser.value(QStringLiteral("lang")));
   options.overwrite = parser.isSet(QStringLiteral("overwrite"));
   options.quiet = parser.isSet(QStringLiteral("quiet"));
   for (const QString& input : parser.positionalArguments()) options.inputs << absolute(input);

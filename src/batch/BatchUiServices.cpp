@@ -1,19 +1,16 @@
 #include "batch/BatchUiServices.h"
 
-namespace {
-
-const QString kPartialPageQuestion = QStringLiteral("もう画像がありません｡この状態で画像を保存しますか？");
-const QString kOverwriteQuestionEnd = QStringLiteral("を上書保存しますか？");
-
-}  // namespace
-
-bool BatchUiServices::askYesNo(const QString& text, const QString&) {
-  if (text == kPartialPageQuestion) return false;
-  if (text.endsWith(kOverwriteQuestionEnd)) {
-    fail(QStringLiteral("%1 exists; not replaced (--overwrite replaces it)").arg(text.chopped(kOverwriteQuestionEnd.size())));
-  } else {
-    fail(QStringLiteral("no one to answer: %1").arg(text));
+bool BatchUiServices::askYesNo(Question question, const QString& text, const QString&) {
+  switch (question) {
+    case Question::SavePartialPage:
+      return false;
+    case Question::ReplaceFile:
+      fail(QStringLiteral("%1 No: the file stays (--overwrite replaces it)").arg(text));
+      return false;
+    case Question::SaveFullPage:
+      break;
   }
+  fail(QStringLiteral("no one to answer: %1").arg(text));
   return false;
 }
 

@@ -15,7 +15,7 @@ class BatchUiServices : public UiServices {
   explicit BatchUiServices(std::function<void()> stopRun) : stopRun_(std::move(stopRun)) {}
 
   void doEvents() override {}
-  bool askYesNo(const QString& text, const QString& title) override;
+  bool askYesNo(Question question, const QString& text, const QString& title) override;
   void showMessage(const QString& text, const QString& title) override;
   void showAbout() override {}
   QString chooseFolder(const QString&, const QString&) override { return {}; }

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/WindowTexts.h"
 #include "compose/DroppedFiles.h"
 #include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
@@ -7,31 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-const QString kSaveTitle = QStringLiteral("画像の保存");
-
-QString progress(int done, int total) { return QStringLiteral("%1 / %2").arg(done).arg(total); }
-
-// One line for every file the drop could not read: the first by name and reason, the rest counted.
-QString unreadableNote(const QStringList& unreadable, const QString& firstReason) {
-  QString note = QStringLiteral("！！読み込めないﾌｧｲﾙがありました: ") + QFileInfo(unreadable.first()).fileName();
-  if (!firstReason.isEmpty()) note += QStringLiteral(" (%1)").arg(firstReason);
-  if (unreadable.size() > 1) note += QStringLiteral(" ほか %1 件").arg(unreadable.size() - 1);
-  return note;
-}
-
-// The same, short enough for the panel whatever the file names; the note itself is its tooltip.
-QString unreadableCount(const QStringList& unreadable) {
-  return QStringLiteral("！！読み込めないﾌｧｲﾙが %1 件ありました｡").arg(unreadable.size());
-}
-
-QString stoppedNote(int notPlaced) {
-  return QStringLiteral("！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの %1 ﾌｧｲﾙは置いていません｡").arg(notPlaced);
-}
-
-}  // namespace
 
 bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) const { return offersFileList && !busy_; }
 
@@ -51,7 +27,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   if (offersFileList) {
     const QStringList paths = expandDroppedPaths(dropped);
     total = int(paths.size());
-    StatusBar1.setPanelText(2, progress(1, total));
+    StatusBar1.setPanelText(2, window_texts::progress(1, total));
     pictures_.expect(paths, cellSize());
     // A page left full by a save that failed gets its turn before anything else is placed.
     if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
@@ -66,11 +42,11 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
       }
       if (!placement.placed) continue;
       StatusBar1.setPanelText(1, path);
-      StatusBar1.setPanelText(2, progress(++done, total));
+      StatusBar1.setPanelText(2, window_texts::progress(++done, total));
       ui_.doEvents();
       if (unloaded_) break;
       if (CancelRequested) {
-        StatusBar1.setPanelText(1, QStringLiteral("！！ｷｬﾝｾﾙﾎﾞﾀﾝが押されました。"));
+        StatusBar1.setPanelText(1, window_texts::cancelPressed());
         break;
       }
       ++CellCount;
@@ -84,20 +60,20 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   }
 
   if (!stopped && !unloaded_ && total > CellsPerPage && CellCount != 0 &&
-      ui_.askYesNo(QStringLiteral("もう画像がありません｡この状態で画像を保存しますか？"), kSaveTitle) &&
+      ui_.askYesNo(Question::SavePartialPage, window_texts::savePartialPageQuestion(), window_texts::saveTitle()) &&
       AutoSavePage() == PageTurn::Turned)
     CellCount = 0;
-  if (total > 0 && done == 0) StatusBar1.setPanelText(2, progress(0, total));
+  if (total > 0 && done == 0) StatusBar1.setPanelText(2, window_texts::progress(0, total));
   // What went wrong goes into panel 1 in short; the status it replaces and the long form of each
   // note stay readable in the panel's tooltip.
   QStringList notes, details;
   if (stopped && handled < total) {
-    notes << stoppedNote(total - handled);
+    notes << window_texts::dropStopped(total - handled);
     details << notes.last();
   }
   if (!unreadable.isEmpty()) {
-    notes << unreadableCount(unreadable);
-    details << unreadableNote(unreadable, firstReason);
+    notes << window_texts::unreadableCount(unreadable.size());
+    details << window_texts::unreadableNote(QFileInfo(unreadable.first()).fileName(), firstReason, unreadable.size() - 1);
   }
   if (!notes.isEmpty()) {
     const QString shown = StatusBar1.panelText(1);
@@ -118,7 +94,7 @@ bool Form1::handleFullPage() {
   PageTurn turn = PageTurn::Turned;
   if (chkAutoSave.value() == 1)
     turn = AutoSavePage();
-  else if (ui_.askYesNo(QStringLiteral("この画像を保存しますか？"), kSaveTitle))
+  else if (ui_.askYesNo(Question::SaveFullPage, window_texts::saveFullPageQuestion(), window_texts::saveTitle()))
     turn = AutoSavePage();
   else
     btnSet_Click();
@@ -144,7 +120,7 @@ Form1::PageTurn Form1::AutoSavePage() {
   SaveOutcome outcome = save();
   while (outcome == SaveOutcome::Failed) {
     const QString folder =
-        ui_.chooseFolder(QStringLiteral("ﾍﾟｰｼﾞを保存するﾌｫﾙﾀﾞｰを選んで下さい"), QDir::fromNativeSeparators(textFolder.text()));
+        ui_.chooseFolder(window_texts::chooseSaveFolder(), QDir::fromNativeSeparators(textFolder.text()));
     if (folder.isEmpty()) return PageTurn::NotWritten;
     textFolder.setText(AddBackslash(QDir::toNativeSeparators(folder)));
     outcome = save();
@@ -156,8 +132,7 @@ Form1::PageTurn Form1::AutoSavePage() {
   PicThumDest.clearPicture();
   Image2.setPicture(&PicThumDest);
   if (!lastPage) return PageTurn::Turned;
-  ui_.showMessage(QStringLiteral("ﾍﾟｰｼﾞ番号が上限の 32767 に達しました｡ﾍﾟｰｼﾞをﾘｾｯﾄしてから続けて下さい｡"),
-                  QStringLiteral("Pixquilt"));
+  ui_.showMessage(window_texts::lastPageReached(), window_texts::programTitle());
   return PageTurn::LastPage;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ControlInventory.h"
 #include "app/Form1.h"
+#include "app/WindowTexts.h"
 #include "layout/GridGeometry.h"
 #include "platform/NumberText.h"
 #include "platform/UiServices.h"
@@ -35,17 +36,13 @@ void Form1::btnSet_Click() {
   if (!grid) return;
   const std::int32_t cells = std::int32_t(grid->rows) * grid->columns;
   const std::int64_t pixels = std::int64_t(std::max(grid->sizeX, 0)) * std::max(grid->sizeY, 0);
-  const QString size = QStringLiteral("%1 × %2").arg(grid->sizeX).arg(grid->sizeY);
   if (cells > 32767) {
-    ui_.showMessage(QStringLiteral("縦枚数 %1 × 横枚数 %2 は多すぎて設定できません｡(1ﾍﾟｰｼﾞ 32767 枚まで)")
-                        .arg(grid->rows).arg(grid->columns),
-                    QStringLiteral("Pixquilt"));
+    ui_.showMessage(window_texts::tooManyCells(grid->rows, grid->columns), window_texts::programTitle());
     return;
   }
   if (pixels > grid_geometry::kCanvasPixelBudget) {
-    ui_.showMessage(QStringLiteral("総画素 %1 の画像は大きすぎて作成できません｡(%2 万画素まで)")
-                        .arg(size).arg(grid_geometry::kCanvasPixelBudget / 10000),
-                    QStringLiteral("Pixquilt"));
+    ui_.showMessage(window_texts::canvasTooLarge(grid->sizeX, grid->sizeY, grid_geometry::kCanvasPixelBudget / 10000),
+                    window_texts::programTitle());
     return;
   }
 
@@ -57,7 +54,7 @@ void Form1::btnSet_Click() {
   if (pixels > 0 && PicThumDest.image().isNull()) {
     PicThumDest.move(0, 0, previous.width(), previous.height());
     PicThumDest.clearPicture();
-    ui_.showMessage(QStringLiteral("総画素 %1 の画像を作成するﾒﾓﾘが足りません｡").arg(size), QStringLiteral("Pixquilt"));
+    ui_.showMessage(window_texts::canvasOutOfMemory(grid->sizeX, grid->sizeY), window_texts::programTitle());
     return;
   }
 
@@ -75,13 +72,8 @@ QString Form1::zeroCellNote() const {
   const QSize cell = cellSize();
   const bool widthZero = cell.width() <= 0;
   if (!widthZero && cell.height() > 0) return {};
-  const QString side = widthZero ? QStringLiteral("幅") : QStringLiteral("高さ");
   // The page size is typed in the first mode, the cell size in the other.
-  const QString remedy = CmbSettei.listIndex() == 0
-                             ? QStringLiteral("総画素の%1を%2以上にして下さい｡")
-                                   .arg(side, widthZero ? QStringLiteral("横枚数") : QStringLiteral("縦枚数"))
-                             : QStringLiteral("ｻﾑﾈｲﾙの%1を 1 以上にして下さい｡").arg(side);
-  return QStringLiteral("！！ｻﾑﾈｲﾙの%1が 0 なのでﾄﾞﾛｯﾌﾟできません｡").arg(side) + remedy;
+  return window_texts::zeroCellNote(widthZero, CmbSettei.listIndex() == 0);
 }
 
 void Form1::showDropReadiness() {
@@ -89,7 +81,7 @@ void Form1::showDropReadiness() {
   if (!note.isEmpty())
     StatusBar1.setPanelText(1, note);
   else if (zeroCellShown_)
-    StatusBar1.setPanelText(1, dropInvitation());
+    StatusBar1.setPanelText(1, window_texts::dropInvitation());
   zeroCellShown_ = !note.isEmpty();
 }
 

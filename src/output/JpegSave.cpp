@@ -1,5 +1,6 @@
 #include "output/JpegSave.h"
 
+#include "app/WindowTexts.h"
 #include "platform/ImageWriter.h"
 #include "platform/PictureBox.h"
 
@@ -9,8 +10,7 @@ std::int32_t DCSavetoJPEG(const PictureBox& dc, std::int32_t width, std::int32_t
   const QRect area(0, 0, width, height);
   WriteResult result;
   if (area.isEmpty() || !surface.rect().contains(area))
-    result.error = QStringLiteral("保存する範囲 %1 × %2 が画像 %3 × %4 に収まりません｡")
-                       .arg(width).arg(height).arg(surface.width()).arg(surface.height());
+    result.error = window_texts::saveAreaOutsideCanvas(width, height, surface.width(), surface.height());
   else
     result = writeJpeg(area == surface.rect() ? surface : surface.copy(area), path, quality);
   if (reason) *reason = result.error;

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/WindowTexts.h"
 #include "output/JpegSave.h"
 #include "output/SaveTarget.h"
 #include "platform/ImageWriter.h"
@@ -8,8 +9,6 @@
 #include <functional>
 
 namespace {
-
-const QString kSaveTitle = QStringLiteral("画像の保存");
 
 // Writes the file; the reason on failure, empty when it was written.
 using PageWriter = std::function<QString(const QString& path)>;
@@ -24,19 +23,19 @@ Form1::SaveOutcome savePage(Form1& form, UiServices& ui, const QString& extensio
   const std::int16_t page = number_text::readInt16(form.textPage.text()).value_or(1);
   const QString path = form.MakeSaveName(page) + extension;
   const auto fail = [&](const QString& reason) {
-    ui.showMessage(path + QStringLiteral(" を保存できませんでした｡\n") + reason, kSaveTitle);
+    ui.showMessage(window_texts::pageNotSaved(path, reason), window_texts::saveTitle());
     return Form1::SaveOutcome::Failed;
   };
   if (const QString problem = saveTargetProblem(form.textFileName.text(), path); !problem.isEmpty()) return fail(problem);
   const bool exists = somethingAt(path);
   if (exists && form.chkOverWrite.value() == 0 &&
-      !ui.askYesNo(path + QStringLiteral("を上書保存しますか？"), kSaveTitle)) {
+      !ui.askYesNo(Question::ReplaceFile, window_texts::replaceFileQuestion(path), window_texts::saveTitle())) {
     form.btnSet_Click();
     return Form1::SaveOutcome::OverwriteDeclined;
   }
   const QString failure = write(path);
   if (!failure.isEmpty()) return fail(failure);
-  form.StatusBar1.setPanelText(1, QStringLiteral("☆") + path + QStringLiteral(" を保存しています｡"));
+  form.StatusBar1.setPanelText(1, window_texts::saving(path));
   return Form1::SaveOutcome::Written;
 }
 

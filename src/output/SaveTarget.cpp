@@ -1,5 +1,6 @@
 #include "output/SaveTarget.h"
 
+#include "app/WindowTexts.h"
 #include "platform/CurrentFolder.h"
 
 #include <QDir>
@@ -11,8 +12,7 @@ bool baseNameHasFolderPart(const QString& baseName) {
 
 QString saveTargetProblem(const QString& baseName, const QString& path) {
   if (baseNameHasFolderPart(baseName))
-    return QStringLiteral("ﾌｧｲﾙﾈｰﾑ「%1」にはﾌｫﾙﾀﾞの区切り(%2)が含まれているため､保存先のﾌｫﾙﾀﾞの外に書き込まれてしまいます｡")
-        .arg(baseName, QDir::separator());
+    return window_texts::baseNameHoldsSeparator(baseName, QDir::separator());
   if (QDir::isRelativePath(path) && !currentFolder())
     return noCurrentFolderReason(path);
   return {};

@@ -1,5 +1,6 @@
 #include "platform/CurrentFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdlib>
@@ -15,5 +16,5 @@ std::optional<QString> currentFolder() {
 }
 
 QString noCurrentFolderReason(const QString& relativePath) {
-  return QStringLiteral("現在のﾌｫﾙﾀﾞが見つからないため､相対ﾊﾟｽ「%1」の場所を決められません｡").arg(relativePath);
+  return QCoreApplication::translate("Pixquilt", "現在のﾌｫﾙﾀﾞが見つからないため､相対ﾊﾟｽ「%1」の場所を決められません｡").arg(relativePath);
 }

@@ -1,5 +1,7 @@
 #include "platform/DecodeLimits.h"
 
+#include "platform/ReasonTexts.h"
+
 namespace decode_limits {
 
 bool exceedsBudget(QSize declared) {
@@ -7,7 +9,7 @@ bool exceedsBudget(QSize declared) {
 }
 
 QString tooLargeReason(QSize declared) {
-  return QStringLiteral("Image is too large (%1 × %2 pixels)").arg(declared.width()).arg(declared.height());
+  return reason_texts::tooLarge(declared.width(), declared.height());
 }
 
 }  // namespace decode_limits

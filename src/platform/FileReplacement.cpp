@@ -1,5 +1,7 @@
 #include "platform/FileReplacement.h"
 
+#include "platform/ReasonTexts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -52,11 +54,7 @@ bool FileSink::write(QByteArrayView bytes) {
 }
 
 QString fileErrorReason(int errorNumber) {
-  switch (errorNumber) {
-    case ENOSPC: return QStringLiteral("ﾃﾞｨｽｸの空き容量が足りません｡");
-    case EDQUOT: return QStringLiteral("ﾃﾞｨｽｸの使用量が上限(ｸｫｰﾀ)に達しました｡");
-    default: return QString::fromLocal8Bit(std::strerror(errorNumber));
-  }
+  return reason_texts::system(errorNumber);
 }
 
 QString replaceFile(const QString& path, const std::function<bool(FileSink&)>& writeAll) {

@@ -5,6 +5,7 @@
 #include "platform/JpegDecoder.h"
 #include "platform/Orientation.h"
 #include "platform/PngChunkCheck.h"
+#include "platform/ReasonTexts.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -66,7 +67,7 @@ LoadResult readWithQt(QImageReader& reader) {
                            ? readingAside(*reader.device(), orientation::fromWebp)
                            : 0;
   QImage image = filledCanvas(reader);
-  if (!reader.read(&image)) return failure(reader.errorString());
+  if (!reader.read(&image)) return failure(reason_texts::fromLibrary(reader.errorString()));
   const QImage upright = orientation::upright(image, webpTurn);
   return {Picture::fromImage(upright), {}, {}};
 }
@@ -89,7 +90,7 @@ LoadResult loadPicture(const QString& path, QSize fitInto) {
     reader.setFormat({});
   }
   const QByteArray format = reader.format();
-  if (format.isEmpty()) return failure(reader.errorString());
+  if (format.isEmpty()) return failure(reason_texts::fromLibrary(reader.errorString()));
 
   LoadResult result;
   if (format == "jpeg" || format == "jpg") {
@@ -100,6 +101,8 @@ LoadResult loadPicture(const QString& path, QSize fitInto) {
   } else {
     result = readWithQt(reader);
   }
+  result.error = reason_texts::fromLibrary(result.error);
+  result.note = reason_texts::fromLibrary(result.note);
   if (!result.ok()) return result;
   if (const QString changed = input.changedReason(); !changed.isEmpty()) return failure(changed);
   result.picture = finished(result.picture);

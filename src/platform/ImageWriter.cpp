@@ -1,6 +1,7 @@
 #include "platform/ImageWriter.h"
 
 #include "platform/FileReplacement.h"
+#include "platform/ReasonTexts.h"
 
 #include <QByteArray>
 #include <QtEndian>
@@ -13,7 +14,7 @@
 
 namespace {
 
-QString emptyImageReason() { return QStringLiteral("保存する画像の大きさが 0 です｡"); }
+QString emptyImageReason() { return reason_texts::emptyImage(); }
 
 // ---- JPEG ----
 

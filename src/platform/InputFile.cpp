@@ -1,6 +1,7 @@
 #include "platform/InputFile.h"
 
 #include "platform/NativePath.h"
+#include "platform/ReasonTexts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,14 +11,7 @@
 
 namespace {
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QString notRegularReason(mode_t mode) {
-  if (S_ISDIR(mode)) return QStringLiteral("Is a folder, not a picture file");
-  if (S_ISFIFO(mode)) return QStringLiteral("Is a named pipe (FIFO), not a picture file");
-  if (S_ISSOCK(mode)) return QStringLiteral("Is a socket, not a picture file");
-  return QStringLiteral("Is a device, not a picture file");
-}
+QString systemReason(int error) { return reason_texts::system(error); }
 
 }  // namespace
 
@@ -31,13 +25,13 @@ InputFile::InputFile(const QString& path) {
     // A socket cannot be opened at all ("No such device or address"): say what it is instead.
     struct stat found{};
     const bool notRegular = ::stat(native.constData(), &found) == 0 && !S_ISREG(found.st_mode);
-    error_ = notRegular ? notRegularReason(found.st_mode) : systemReason(openError);
+    error_ = notRegular ? reason_texts::notAPictureFile(found.st_mode) : systemReason(openError);
     return;
   }
   if (::fstat(descriptor_, &opened_) != 0) {
     error_ = systemReason(errno);
   } else if (!S_ISREG(opened_.st_mode)) {
-    error_ = notRegularReason(opened_.st_mode);
+    error_ = reason_texts::notAPictureFile(opened_.st_mode);
   } else {
     return;
   }
@@ -57,4 +51,4 @@ QString InputFile::changedReason() const {
   return same ? QString() : fileChangedReason();
 }
 
-QString fileChangedReason() { return QStringLiteral("The file changed while it was being read"); }
+QString fileChangedReason() { return reason_texts::fileChanged(); }

@@ -4,6 +4,7 @@
 #include "platform/InputFile.h"
 #include "platform/JpegReadSource.h"
 #include "platform/Orientation.h"
+#include "platform/ReasonTexts.h"
 
 #include <QColorSpace>
 #include <QImageReader>
@@ -203,7 +204,7 @@ LoadResult decode(const InputFile& file, QSize fitInto) {
     return failure(decode_limits::tooLargeReason(stored));
 
   QImage image(reduced, QImage::Format_RGB32);
-  if (image.isNull()) return failure(QStringLiteral("Not enough memory to decode the image"));
+  if (image.isNull()) return failure(reason_texts::outOfMemoryDecoding());
   {
     const auto waitedTurn = turnForLargeProgressive(jpeg.info);
     if (!decodeRows(&jpeg.info, &jpeg.errors, &image)) {

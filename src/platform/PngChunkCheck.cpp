@@ -1,5 +1,7 @@
 #include "platform/PngChunkCheck.h"
 
+#include "platform/ReasonTexts.h"
+
 #include <QtEndian>
 
 QString pngChunkProblem(QIODevice& file) {
@@ -13,8 +15,7 @@ QString pngChunkProblem(QIODevice& file) {
     const qint64 available = fileSize - at - 12;  // bytes left for the data after header and CRC
     if (length > available) {
       if (type == "IDAT") break;
-      return QStringLiteral("Damaged PNG file: its %1 chunk declares %2 bytes, more than the file holds")
-          .arg(QString::fromLatin1(type)).arg(length);
+      return reason_texts::damagedPngChunk(QString::fromLatin1(type), length);
     }
     if (type == "IEND") break;
     at += 12 + length;

@@ -2,6 +2,14 @@
 
 #include <QString>
 
+// The questions the window logic asks, named so that an answerer without a person (the batch
+// mode, the tests) recognises them however they are worded or translated.
+enum class Question {
+  SaveFullPage,      // the page is full: save it?
+  SavePartialPage,   // no pictures left: save the partly filled page?
+  ReplaceFile,       // a file of the page's name exists: replace it?
+};
+
 // What the window logic asks of the outside world. The Qt implementation lives in qt/; tests use
 // a scripted fake (tests/support). Image and file I/O are not here: they are real everywhere.
 class UiServices {
@@ -11,7 +19,7 @@ class UiServices {
   // Lets pending window events run (clicks, repaints, the close box) and returns.
   virtual void doEvents() = 0;
   // Yes/No with the question icon and No as the default; true for Yes.
-  virtual bool askYesNo(const QString& text, const QString& title) = 0;
+  virtual bool askYesNo(Question question, const QString& text, const QString& title) = 0;
   // A message with only an OK button.
   virtual void showMessage(const QString& text, const QString& title) = 0;
   // The About dialog, modal, owned by the main window; returns when it is closed.

@@ -18,7 +18,7 @@ const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 }  // namespace
 
-void setUpApplication(QApplication& app) {
+void setUpApplication(QApplication& app, Language language) {
   setApplicationIdentity();
   QGuiApplication::setDesktopFileName(QStringLiteral(PIXQUILT_APP_ID));
 
@@ -27,6 +27,9 @@ void setUpApplication(QApplication& app) {
   font.setPixelSize(12);  // 9 pt at 96 dpi; Qt scales it on HiDPI screens
   QApplication::setFont(font);
 
+  installLanguage(language);
+  // Qt's own texts (the standard buttons) are English unless translated.
+  if (language != Language::Japanese) return;
   auto* translator = new QTranslator(&app);
   if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(translator);

@@ -52,7 +52,7 @@ QWidget* textView(const ControlSpec& design, TextBox& model, QWidget* parent) {
 }
 
 QWidget* buttonView(const ControlSpec& design, CommandButton& model, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(design.caption), parent);
+  auto* button = new QPushButton(captionOf(design), parent);
   button->setAutoDefault(false);
   if (design.flags & control_flags::LargerFont) {
     QFont font = button->font();
@@ -89,7 +89,7 @@ QWidget* checkView(const ControlSpec& design, CheckBox& model, QWidget* parent) 
   auto* check = new QCheckBox(parent);
   const int width = twipsToPixels(design.width);
   const bool twoLines = 2 * twipsToPixels(design.height) >= 3 * QFontMetrics(check->font()).height();
-  const QString caption = QString::fromUtf8(design.caption);
+  const QString caption = captionOf(design);
   if (twoLines)
     wrapCaption(*check, caption, width);
   else
@@ -104,7 +104,7 @@ QWidget* checkView(const ControlSpec& design, CheckBox& model, QWidget* parent) 
 
 QWidget* optionView(const ControlSpec& design, Form1& form, QWidget* parent) {
   const int index = design.index;
-  auto* radio = new QRadioButton(QString::fromUtf8(design.caption), parent);
+  auto* radio = new QRadioButton(captionOf(design), parent);
   radio->setAutoExclusive(false);  // the model keeps the group exclusive
   QObject::connect(radio, &QRadioButton::clicked, radio, [&form, index] { form.optSaveMode.select(index); });
   bind(form.optSaveMode[index], radio, [](OptionButton& m, QRadioButton* w) { w->setChecked(m.value()); });
@@ -133,13 +133,13 @@ QWidget* comboView(ComboList& model, QWidget* parent) {
 }
 
 QWidget* frameView(const ControlSpec& design, Frame& model, QWidget* parent) {
-  auto* frame = new QGroupBox(QString::fromUtf8(design.caption), parent);
+  auto* frame = new QGroupBox(captionOf(design), parent);
   bind(model, frame, [](Frame&, QGroupBox*) {});
   return frame;
 }
 
 QWidget* labelView(const ControlSpec& design, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(design.caption), parent);
+  auto* label = new QLabel(captionOf(design), parent);
   if (design.flags & control_flags::AlignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (design.flags & control_flags::AlignCentre) label->setAlignment(Qt::AlignCenter);
   return label;

@@ -56,12 +56,12 @@ QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
       return nullptr;  // painted by the drop area it lies in
     case ControlKind::Preview:
       widget = new PreviewView(form_.Picture1, parent);
-      widget->setToolTip(QString::fromUtf8(design.tooltip));
+      widget->setToolTip(tooltipOf(design));
       widgets_.insert(name, widget);
       return widget;  // placed by its model
     case ControlKind::PictureBox:
       dropArea_ = new DropArea(form_.Image2, parent);
-      dropArea_->setToolTip(QString::fromUtf8(controlSpec(QStringLiteral("Image2")).tooltip));
+      dropArea_->setToolTip(tooltipOf(controlSpec(QStringLiteral("Image2"))));
       dropArea_->acceptsDrag = [this](const QStringList& paths, bool offersFileList) {
         return form_.Image2_OLEDragOver(paths, offersFileList);
       };
@@ -80,7 +80,7 @@ QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
       break;
   }
   widget->setGeometry(designRect(design));
-  if (*design.tooltip) widget->setToolTip(QString::fromUtf8(design.tooltip));
+  if (*design.tooltip) widget->setToolTip(tooltipOf(design));
   return widget;
 }
 

@@ -1,5 +1,6 @@
 #include "qt/OpenWithFiles.h"
 
+#include "app/WindowTexts.h"
 #include "platform/CurrentFolder.h"
 #include "platform/UiServices.h"
 #include "qt/MainWindow.h"
@@ -18,7 +19,7 @@ void dropFilesAfterStartUp(MainWindow& window, UiServices& ui, const QStringList
   }
   if (paths.isEmpty() && refused.isEmpty()) return;
   QTimer::singleShot(0, &window, [&window, &ui, paths, refused] {
-    if (!refused.isEmpty()) ui.showMessage(refused.join(u'\n'), QStringLiteral("Pixquilt"));
+    if (!refused.isEmpty()) ui.showMessage(refused.join(u'\n'), window_texts::programTitle());
     if (!paths.isEmpty()) window.dropFiles(paths);
   });
 }

@@ -21,7 +21,7 @@ void QtUiServices::doEvents() {
   sinceEvents_.start();
 }
 
-bool QtUiServices::askYesNo(const QString& text, const QString& title) {
+bool QtUiServices::askYesNo(Question, const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;

@@ -13,7 +13,7 @@ class QtUiServices : public UiServices {
   void setOwner(QWidget* owner) { owner_ = owner; }
 
   void doEvents() override;
-  bool askYesNo(const QString& text, const QString& title) override;
+  bool askYesNo(Question question, const QString& text, const QString& title) override;
   void showMessage(const QString& text, const QString& title) override;
   void showAbout() override;
   QString chooseFolder(const QString& title, const QString& startFolder) override;

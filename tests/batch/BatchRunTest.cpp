@@ -158,7 +158,7 @@ TEST_F(Batch, AFifoGivenDirectlyIsRefusedAtOnce) {
   }
   EXPECT_EQ(outcome.exitStatus, batch_exit::kUnreadableFiles);
   ASSERT_FALSE(outcome.problems.isEmpty());
-  EXPECT_EQ(outcome.problems[0], QStringLiteral("could not read %1: Is a named pipe (FIFO), not a picture file").arg(fifo));
+  EXPECT_EQ(outcome.problems[0], QStringLiteral("could not read %1: Is a named pipe (FIFO), not a picture file.").arg(fifo));
   EXPECT_EQ(pagesIn(QStringLiteral("out")), QStringList{"Quiltra001.jpg"});
 }
 

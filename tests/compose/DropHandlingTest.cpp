@@ -66,6 +66,7 @@ TEST_F(Drop, SixFilesOnTwoByTwoSavePageOneThenAskAboutTheRest) {
   EXPECT_TRUE(saved("Quiltra002.jpg"));
   EXPECT_EQ(questionTexts(), QStringList{kPartialQuestion});
   EXPECT_EQ(ui.questions()[0].title, "画像の保存");
+  EXPECT_EQ(ui.questions()[0].question, Question::SavePartialPage);
   EXPECT_EQ(form->textPage.text(), "3");
   EXPECT_EQ(form->cellCount(), 0);
   EXPECT_TRUE(form->btnJPG.enabled());
@@ -185,7 +186,7 @@ TEST_F(Drop, UnreadableFilesArePassedOverAndReported) {
   // below the path of the last file placed.
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 2 件ありました｡");
   EXPECT_EQ(form->StatusBar1.panelToolTip(1),
-            files.last() + "\n！！読み込めないﾌｧｲﾙがありました: broken.jpg (Unsupported image format) ほか 1 件");
+            files.last() + "\n！！読み込めないﾌｧｲﾙがありました: broken.jpg (対応していない画像形式です｡) ほか 1 件");
   EXPECT_EQ(ui.eventPoints() - before, 1 + 3 + 1);  // SetBusy, the three pictures, SetBusy
 }
 
@@ -203,7 +204,7 @@ TEST_F(Drop, AFifoIsReportedUnreadableWithoutWaitingForIt) {
   EXPECT_EQ(form->StatusBar1.panelText(2), "2 / 3");
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 1 件ありました｡");
   EXPECT_TRUE(form->StatusBar1.panelToolTip(1).endsWith(
-      "\n！！読み込めないﾌｧｲﾙがありました: pipe.png (Is a named pipe (FIFO), not a picture file)"));
+      "\n！！読み込めないﾌｧｲﾙがありました: pipe.png (名前付きﾊﾟｲﾌﾟ(FIFO)なので画像ﾌｧｲﾙではありません｡)"));
 }
 
 // A JPEG cut short is placed as far as it goes, and the end note names it all the same.
@@ -218,7 +219,7 @@ TEST_F(Drop, ATruncatedJpegIsPlacedAndNamedInTheNote) {
   EXPECT_EQ(form->cellCount(), 3);
   EXPECT_EQ(form->StatusBar1.panelText(2), "3 / 3");
   EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 1 件ありました｡");
-  EXPECT_TRUE(form->StatusBar1.panelToolTip(1).endsWith("\n！！読み込めないﾌｧｲﾙがありました: cut.jpg (Premature end of JPEG file)"));
+  EXPECT_TRUE(form->StatusBar1.panelToolTip(1).endsWith("\n！！読み込めないﾌｧｲﾙがありました: cut.jpg (JPEGﾌｧｲﾙが途中で終わっています｡)"));
 }
 
 TEST_F(Drop, ThePageSavedBeforeAnUnreadableFileStaysReadable) {

@@ -44,6 +44,7 @@ TEST_P(OverwriteFlows, AskOnlyWhenNeededAndActOnTheAnswer) {
     ASSERT_EQ(ui.questions().size(), 1u);
     EXPECT_EQ(ui.questions()[0].text, path + QStringLiteral("を上書保存しますか？"));
     EXPECT_EQ(ui.questions()[0].title, QStringLiteral("画像の保存"));
+    EXPECT_EQ(ui.questions()[0].question, Question::ReplaceFile);
   } else {
     EXPECT_TRUE(ui.questions().empty());
   }

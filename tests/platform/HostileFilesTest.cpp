@@ -82,12 +82,12 @@ TEST_P(NotARegularFile, IsRefusedAtOnceWithItsKind) {
   }
   if (socketDescriptor >= 0) ::close(socketDescriptor);
   EXPECT_FALSE(result.ok());
-  EXPECT_TRUE(result.error.contains(QLatin1String(GetParam().reasonWord))) << result.error.toStdString();
+  EXPECT_TRUE(result.error.contains(QString::fromUtf8(GetParam().reasonWord))) << result.error.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile,
-                         ::testing::Values(NotAFile{"Fifo", "FIFO"}, NotAFile{"Socket", "socket"},
-                                           NotAFile{"Device", "device"}, NotAFile{"Folder", "folder"}),
+                         ::testing::Values(NotAFile{"Fifo", "FIFO"}, NotAFile{"Socket", "ｿｹｯﾄ"},
+                                           NotAFile{"Device", "ﾃﾞﾊﾞｲｽ"}, NotAFile{"Folder", "ﾌｫﾙﾀﾞ"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A JPEG cut short still gives what it holds (libjpeg shows the rest grey), with a note that
@@ -105,7 +105,7 @@ TEST(TruncatedJpeg, IsPlacedWithANoteSayingItEndsEarly) {
     const LoadResult result = loadPicture(written(temp, QString::fromLatin1(c.name) + ".jpg", c.bytes), QSize(300, 200));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.picture.natural, QSize(300, 200));
-    EXPECT_EQ(result.note, c.cut ? QStringLiteral("Premature end of JPEG file") : QString());
+    EXPECT_EQ(result.note, c.cut ? QStringLiteral("JPEGﾌｧｲﾙが途中で終わっています｡") : QString());
   }
   EXPECT_LT(headerOnly(whole).size(), 1000);
 }

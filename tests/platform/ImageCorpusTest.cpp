@@ -76,10 +76,10 @@ TEST(ImageCorpus, DenialOfServiceFilesAreRefusedUnread) {
     const char* path;
     const char* reason;
   } cases[] = {
-      {"jpeg/imagetestsuite/6903d4538fd33c8fd0ded32cb30d618e.jpg", "too large"},
-      {"huge/fuzzdb/lottapixel.jpg", "too large"},
-      {"huge/generated/png-65535x65535-rgba-oneline.png", "too large"},
-      {"huge/generated/png-30000x30000-gray1-valid.png", "too large"},
+      {"jpeg/imagetestsuite/6903d4538fd33c8fd0ded32cb30d618e.jpg", "大きすぎ"},
+      {"huge/fuzzdb/lottapixel.jpg", "大きすぎ"},
+      {"huge/generated/png-65535x65535-rgba-oneline.png", "大きすぎ"},
+      {"huge/generated/png-30000x30000-gray1-valid.png", "大きすぎ"},
       {"png/libpng/crashers/huge_tEXt_chunk.png", "tEXt"},
       {"png/libpng/crashers/huge_zTXt_chunk.png", "zTXt"},
       {"png/libpng/crashers/huge_iTXt_chunk.png", "iTXt"},
@@ -90,7 +90,7 @@ TEST(ImageCorpus, DenialOfServiceFilesAreRefusedUnread) {
   for (const auto& c : cases) {
     const LoadResult result = loadPicture(corpusFolder() + QLatin1Char('/') + QLatin1String(c.path), QSize(320, 240));
     EXPECT_FALSE(result.ok()) << c.path;
-    EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << c.path << ": " << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.reason))) << c.path << ": " << result.error.toStdString();
   }
 }
 

@@ -222,13 +222,13 @@ TEST_F(ImageLoader, RefusesDeclaredSizesBeyondTheBudget) {
   ASSERT_GT(sof, 0);
   qToBigEndian<quint16>(20000, jpeg.data() + sof + 5);  // height
   qToBigEndian<quint16>(20000, jpeg.data() + sof + 7);  // width
-  EXPECT_TRUE(loadPicture(write(QStringLiteral("big.jpg"), jpeg), {320, 240}).error.contains(QStringLiteral("too large")));
+  EXPECT_TRUE(loadPicture(write(QStringLiteral("big.jpg"), jpeg), {320, 240}).error.contains(QStringLiteral("大きすぎ")));
 
   QByteArray png = encoded(noiseImage({16, 16}), "PNG");
   qToBigEndian<quint32>(20000, png.data() + 16);
   qToBigEndian<quint32>(20000, png.data() + 20);
   qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);  // IHDR type and data
-  EXPECT_TRUE(loadPicture(write(QStringLiteral("big.png"), png), {320, 240}).error.contains(QStringLiteral("too large")));
+  EXPECT_TRUE(loadPicture(write(QStringLiteral("big.png"), png), {320, 240}).error.contains(QStringLiteral("大きすぎ")));
 }
 
 TEST_F(ImageLoader, RefusesAChunkLongerThanTheFile) {

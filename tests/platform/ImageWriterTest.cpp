@@ -281,7 +281,7 @@ TEST(FullDisk, AndAnExhaustedQuotaAreNamedPlainly) {
     EXPECT_FALSE(reason.contains(QStringLiteral("Unknown"), Qt::CaseInsensitive)) << reason.toStdString();
   }
   EXPECT_NE(fileErrorReason(ENOSPC), fileErrorReason(EDQUOT));
-  EXPECT_EQ(fileErrorReason(ENOENT), QString::fromLocal8Bit(std::strerror(ENOENT)));
+  EXPECT_EQ(fileErrorReason(EBUSY), QString::fromLocal8Bit(std::strerror(EBUSY)));  // one without words of its own
 }
 
 // A file size limit makes the disk refuse bytes part-way through the write, as a full disk does.

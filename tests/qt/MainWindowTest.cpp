@@ -1,4 +1,5 @@
 #include "app/ControlInventory.h"
+#include "app/Language.h"
 #include "qt/DropArea.h"
 #include "qt/MainWindow.h"
 #include "qt/PreviewView.h"
@@ -287,4 +288,28 @@ TEST_F(Window, ClosingDuringADropClosesTheWindowAndEndsTheDrop) {
   EXPECT_FALSE(form->busy());
   EXPECT_EQ(form->StatusBar1.panelText(2), "2 / 6");
   EXPECT_EQ(settings.writeCount() - writesBefore, 13);  // stored once
+}
+
+// Chosen English (pixquilt --lang en), the window is built with the English captions, tooltips
+// and status text; the Japanese texts come back with the default.
+TEST_F(FormFixture, WindowInEnglishShowsEnglishCaptions) {
+  ASSERT_TRUE(installLanguage(Language::English));
+  load();
+  {
+    MainWindow english(*form);
+    english.show();
+    auto* apply = qobject_cast<QAbstractButton*>(english.widgetFor(QStringLiteral("btnSet")));
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->text(), "Apply");
+    EXPECT_EQ(apply->toolTip(), "Applies the settings and clears the current page.");
+    auto* settings = qobject_cast<QGroupBox*>(english.widgetFor(QStringLiteral("frmSettei")));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->title(), "Settings");
+    EXPECT_EQ(form->StatusBar1.panelText(1), "● Drop picture files onto the black window above.");
+  }
+  installLanguage(Language::Japanese);
+  MainWindow japanese(*form);
+  auto* apply = qobject_cast<QAbstractButton*>(japanese.widgetFor(QStringLiteral("btnSet")));
+  ASSERT_NE(apply, nullptr);
+  EXPECT_EQ(apply->text(), QStringLiteral("適用"));
 }

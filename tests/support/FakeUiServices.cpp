@@ -9,8 +9,8 @@ void FakeUiServices::doEvents() {
   for (auto& action : it->second) action();
 }
 
-bool FakeUiServices::askYesNo(const QString& text, const QString& title) {
-  questions_.push_back({text, title});
+bool FakeUiServices::askYesNo(Question question, const QString& text, const QString& title) {
+  questions_.push_back({question, text, title});
   if (answers_.empty()) {
     unanswered_ = true;
     ADD_FAILURE() << "unexpected question: " << text.toStdString();

@@ -15,7 +15,11 @@
 // scheduled for the Nth event point (a CANCEL click, a reset, closing the window).
 class FakeUiServices : public UiServices {
  public:
-  struct Question {
+  struct Asked {
+    Question question;
+    QString text, title;
+  };
+  struct Shown {
     QString text, title;
   };
 
@@ -28,14 +32,14 @@ class FakeUiServices : public UiServices {
 
   // How many times events were let run so far.
   int eventPoints() const { return eventPoints_; }
-  const std::vector<Question>& questions() const { return questions_; }
-  const std::vector<Question>& messages() const { return messages_; }
+  const std::vector<Asked>& questions() const { return questions_; }
+  const std::vector<Shown>& messages() const { return messages_; }
   int aboutShown() const { return aboutShown_; }
   int folderRequests() const { return folderRequests_; }
   bool unansweredQuestion() const { return unanswered_; }
 
   void doEvents() override;
-  bool askYesNo(const QString& text, const QString& title) override;
+  bool askYesNo(Question question, const QString& text, const QString& title) override;
   void showMessage(const QString& text, const QString& title) override { messages_.push_back({text, title}); }
   void showAbout() override { ++aboutShown_; }
   QString chooseFolder(const QString& title, const QString& startFolder) override;
@@ -44,8 +48,8 @@ class FakeUiServices : public UiServices {
   std::deque<bool> answers_;
   std::map<int, std::vector<std::function<void()>>> actions_;
   std::deque<QString> folders_;
-  std::vector<Question> questions_;
-  std::vector<Question> messages_;
+  std::vector<Asked> questions_;
+  std::vector<Shown> messages_;
   int eventPoints_ = 0;
   int aboutShown_ = 0;
   int folderRequests_ = 0;

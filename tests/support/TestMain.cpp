@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef PIXQUILT_BATCH_TESTS
+#include "app/Language.h"
+#endif
+
 // gtest first, so that listing the tests (CTest's discovery) needs no display; then the
 // application object image plugins and fonts rely on.
 int main(int argc, char** argv) {
@@ -16,6 +20,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 #else
   QGuiApplication app(argc, argv);
+#endif
+#ifdef PIXQUILT_BATCH_TESTS
+  installLanguage(Language::English);  // the command line's language, as the program sets it
 #endif
   return RUN_ALL_TESTS();
 }

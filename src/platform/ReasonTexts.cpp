@@ -1,0 +1,65 @@
+#include "platform/ReasonTexts.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace reason_texts {
+
+QString system(int errorNumber) {
+  switch (errorNumber) {
+    case ENOENT: return QCoreApplication::translate("Reasons", "ﾌｧｲﾙが見つかりません｡");
+    case EACCES:
+    case EPERM: return QCoreApplication::translate("Reasons", "ﾌｧｲﾙにｱｸｾｽする権限がありません｡");
+    case EISDIR: return QCoreApplication::translate("Reasons", "同じ名前のﾌｫﾙﾀﾞがあります｡");
+    case ENOTDIR: return QCoreApplication::translate("Reasons", "ﾊﾟｽの途中にﾌｫﾙﾀﾞでないものがあります｡");
+    case EROFS: return QCoreApplication::translate("Reasons", "読み取り専用のﾃﾞｨｽｸです｡");
+    case ENAMETOOLONG: return QCoreApplication::translate("Reasons", "ﾌｧｲﾙ名が長すぎます｡");
+    case EIO: return QCoreApplication::translate("Reasons", "ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました｡");
+    case ENOSPC: return QCoreApplication::translate("Reasons", "ﾃﾞｨｽｸの空き容量が足りません｡");
+    case EDQUOT: return QCoreApplication::translate("Reasons", "ﾃﾞｨｽｸの使用量が上限(ｸｫｰﾀ)に達しました｡");
+    default: return QString::fromLocal8Bit(std::strerror(errorNumber));
+  }
+}
+
+QString notAPictureFile(mode_t mode) {
+  if (S_ISDIR(mode)) return QCoreApplication::translate("Reasons", "ﾌｫﾙﾀﾞなので画像ﾌｧｲﾙではありません｡");
+  if (S_ISFIFO(mode)) return QCoreApplication::translate("Reasons", "名前付きﾊﾟｲﾌﾟ(FIFO)なので画像ﾌｧｲﾙではありません｡");
+  if (S_ISSOCK(mode)) return QCoreApplication::translate("Reasons", "ｿｹｯﾄなので画像ﾌｧｲﾙではありません｡");
+  return QCoreApplication::translate("Reasons", "ﾃﾞﾊﾞｲｽなので画像ﾌｧｲﾙではありません｡");
+}
+
+QString fileChanged() { return QCoreApplication::translate("Reasons", "読み込み中にﾌｧｲﾙが変更されました｡"); }
+
+QString tooLarge(int width, int height) {
+  return QCoreApplication::translate("Reasons", "画像が大きすぎます(%1 × %2 画素)｡").arg(width).arg(height);
+}
+
+QString damagedPngChunk(const QString& chunk, qint64 declaredBytes) {
+  return QCoreApplication::translate("Reasons", "壊れたPNGﾌｧｲﾙです: %1 ﾁｬﾝｸの %2 ﾊﾞｲﾄがﾌｧｲﾙに収まっていません｡")
+      .arg(chunk)
+      .arg(declaredBytes);
+}
+
+QString outOfMemoryDecoding() { return QCoreApplication::translate("Reasons", "画像を展開するﾒﾓﾘが足りません｡"); }
+
+QString emptyImage() { return QCoreApplication::translate("Reasons", "保存する画像の大きさが 0 です｡"); }
+
+QString fromLibrary(const QString& message) {
+  if (message == QLatin1String("Unsupported image format"))
+    return QCoreApplication::translate("Reasons", "対応していない画像形式です｡");
+  if (message == QLatin1String("Unable to read image data"))
+    return QCoreApplication::translate("Reasons", "画像ﾃﾞｰﾀを読み込めません｡");
+  if (message == QLatin1String("Premature end of JPEG file"))
+    return QCoreApplication::translate("Reasons", "JPEGﾌｧｲﾙが途中で終わっています｡");
+  if (message.startsWith(QLatin1String("Not a JPEG file")))
+    return QCoreApplication::translate("Reasons", "JPEGﾌｧｲﾙではありません｡");
+  if (message.startsWith(QLatin1String("Corrupt JPEG data")))
+    return QCoreApplication::translate("Reasons", "JPEGﾃﾞｰﾀが壊れています｡");
+  return message;
+}
+
+}  // namespace reason_texts

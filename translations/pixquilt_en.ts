@@ -1,0 +1,430 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>About</name>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>%1 version information</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>複数の画像を1枚にまとめる</source>
+        <translation>Merges many pictures into one</translation>
+    </message>
+    <message>
+        <source>本ﾌﾟﾛｸﾞﾗﾑはﾌﾘｰｿﾌﾄです｡</source>
+        <translation>This program is free software.</translation>
+    </message>
+    <message>
+        <source>ｼｽﾃﾑ情報(&amp;S)...</source>
+        <translation>&amp;System Info...</translation>
+    </message>
+    <message>
+        <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
+        <translation>System information is not available at this time</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>Version information</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝ ﾀｲﾄﾙ</source>
+        <translation>Application title</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>ﾘｾｯﾄ</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>自動連続保存をｷｬﾝｾﾙできます｡</source>
+        <translation>Cancels the automatic saving in progress.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ここにﾌｧｲﾙをﾄﾞﾛｯﾌﾟして下さい(複数可）｡</source>
+        <translation>Drop files here (several at once are fine).</translation>
+    </message>
+    <message>
+        <source>自動連続保存</source>
+        <translation>Automatic saving</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>同名ﾌｧｲﾙの上書許可</source>
+        <translation>Allow overwriting files of the same name</translation>
+    </message>
+    <message>
+        <source>ﾁｪｯｸをONにすると上書保存時の確認を行いません｡</source>
+        <translation>When ticked, files are overwritten without asking.</translation>
+    </message>
+    <message>
+        <source>画像が埋まったら自動的に保存する</source>
+        <translation>Save automatically when the page is full</translation>
+    </message>
+    <message>
+        <source>ﾁｪｯｸをONにすると画像の保存時に問い合わせを行いません。</source>
+        <translation>When ticked, pages are saved without asking.</translation>
+    </message>
+    <message>
+        <source>JPG形式で自動保存します｡</source>
+        <translation>Saves automatically in JPG format.</translation>
+    </message>
+    <message>
+        <source>BMP形式で自動保存します｡</source>
+        <translation>Saves automatically in BMP format.</translation>
+    </message>
+    <message>
+        <source>ｸﾘｯｸするといつでもJPG形式で画像を保存します。</source>
+        <translation>Click to save the page in JPG format at any time.</translation>
+    </message>
+    <message>
+        <source>JPGの画質を設定します｡</source>
+        <translation>Sets the JPG quality.</translation>
+    </message>
+    <message>
+        <source>高画質</source>
+        <translation>High quality</translation>
+    </message>
+    <message>
+        <source>低画質</source>
+        <translation>Low quality</translation>
+    </message>
+    <message>
+        <source>ｸﾘｯｸするといつでも画像をBMP方式で保存します｡</source>
+        <translation>Click to save the page in BMP format at any time.</translation>
+    </message>
+    <message>
+        <source>画像保存時のﾌｧｲﾙﾈｰﾑを指定します｡</source>
+        <translation>Sets the file name pages are saved under.</translation>
+    </message>
+    <message>
+        <source>桁数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙﾈｰﾑに付加する連番の桁数を指定します｡</source>
+        <translation>Sets the number of digits of the number added to the file name.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞ</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙﾈｰﾑに付加する連番の初期値を指定します。</source>
+        <translation>Sets the first number added to the file name.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞを1に戻します｡</source>
+        <translation>Resets the page to 1.</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰ名</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>最後にﾄﾞﾛｯﾌﾟしたﾌｧｲﾙのﾌｫﾙﾀﾞｰが保存時のﾌｫﾙﾀﾞｰです｡</source>
+        <translation>The folder of the last file dropped is where pages are saved.</translation>
+    </message>
+    <message>
+        <source>画像の大きさと分割のｲﾒｰｼﾞが表示されます｡</source>
+        <translation>Shows the page's size and how it is divided.</translation>
+    </message>
+    <message>
+        <source>総画素</source>
+        <translation>Page size</translation>
+    </message>
+    <message>
+        <source>保存する画像の高さを指定します｡</source>
+        <translation>Sets the height of the saved page.</translation>
+    </message>
+    <message>
+        <source>縦枚数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>画像の分割数を指定します｡</source>
+        <translation>Sets how many pictures the page is divided into.</translation>
+    </message>
+    <message>
+        <source>ｻﾑﾈｲﾙ</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>ｻﾑﾈｲﾙの高さを指定します｡</source>
+        <translation>Sets the height of a cell.</translation>
+    </message>
+    <message>
+        <source>保存する画像の幅を指定します｡</source>
+        <translation>Sets the width of the saved page.</translation>
+    </message>
+    <message>
+        <source>横枚数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>ｻﾑﾈｲﾙの幅を指定します｡</source>
+        <translation>Sets the width of a cell.</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>設定を適用すると同時に現在の画像をｸﾘｱします｡</source>
+        <translation>Applies the settings and clears the current page.</translation>
+    </message>
+</context>
+<context>
+    <name>Pixquilt</name>
+    <message>
+        <source>画像の保存</source>
+        <translation>Save page</translation>
+    </message>
+    <message>
+        <source>この画像を保存しますか？</source>
+        <translation>Save this page?</translation>
+    </message>
+    <message>
+        <source>もう画像がありません｡この状態で画像を保存しますか？</source>
+        <translation>No pictures left. Save the page as it is?</translation>
+    </message>
+    <message>
+        <source>%1を上書保存しますか？</source>
+        <translation>Overwrite %1?</translation>
+    </message>
+    <message>
+        <source>%1 を保存できませんでした｡
+%2</source>
+        <translation>Could not save %1.
+%2</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞ番号が上限の 32767 に達しました｡ﾍﾟｰｼﾞをﾘｾｯﾄしてから続けて下さい｡</source>
+        <translation>The page number has reached its limit of 32767. Reset the page before going on.</translation>
+    </message>
+    <message>
+        <source>縦枚数 %1 × 横枚数 %2 は多すぎて設定できません｡(1ﾍﾟｰｼﾞ 32767 枚まで)</source>
+        <translation>%1 rows × %2 columns is too many to set. (At most 32767 per page)</translation>
+    </message>
+    <message>
+        <source>総画素 %1 × %2 の画像は大きすぎて作成できません｡(%3 万画素まで)</source>
+        <translation>A page of %1 × %2 pixels is too large to create. (At most %3 × 10,000 pixels)</translation>
+    </message>
+    <message>
+        <source>総画素 %1 × %2 の画像を作成するﾒﾓﾘが足りません｡</source>
+        <translation>Not enough memory to create a page of %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞを保存するﾌｫﾙﾀﾞｰを選んで下さい</source>
+        <translation>Choose the folder to save the page in</translation>
+    </message>
+    <message>
+        <source>●上の黒いｳｲﾝﾄﾞｳに画像ﾌｧｲﾙをﾄﾞﾛｯﾌﾟして下さい｡</source>
+        <translation>● Drop picture files onto the black window above.</translation>
+    </message>
+    <message>
+        <source>！！ｷｬﾝｾﾙﾎﾞﾀﾝが押されました。</source>
+        <translation>!! The CANCEL button was pressed.</translation>
+    </message>
+    <message>
+        <source>☆%1 を保存しています｡</source>
+        <translation>☆ Saving %1.</translation>
+    </message>
+    <message>
+        <source>！！読み込めないﾌｧｲﾙがありました: %1</source>
+        <translation>!! Some files could not be read: %1</translation>
+    </message>
+    <message>
+        <source>！！読み込めないﾌｧｲﾙがありました: %1 (%2)</source>
+        <translation>!! Some files could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>！！読み込めないﾌｧｲﾙがありました: %1 ほか %2 件</source>
+        <translation>!! Some files could not be read: %1 and %2 more</translation>
+    </message>
+    <message>
+        <source>！！読み込めないﾌｧｲﾙがありました: %1 (%2) ほか %3 件</source>
+        <translation>!! Some files could not be read: %1 (%2) and %3 more</translation>
+    </message>
+    <message>
+        <source>！！読み込めないﾌｧｲﾙが %1 件ありました｡</source>
+        <translation>!! %1 file(s) could not be read.</translation>
+    </message>
+    <message>
+        <source>！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの %1 ﾌｧｲﾙは置いていません｡</source>
+        <translation>!! The drop was stopped. The remaining %1 file(s) were not placed.</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>総画素の%1を%2以上にして下さい｡</source>
+        <translation>Set the page %1 to at least the number of %2.</translation>
+    </message>
+    <message>
+        <source>横枚数</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>縦枚数</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>ｻﾑﾈｲﾙの%1を 1 以上にして下さい｡</source>
+        <translation>Set the cell %1 to at least 1.</translation>
+    </message>
+    <message>
+        <source>！！ｻﾑﾈｲﾙの%1が 0 なのでﾄﾞﾛｯﾌﾟできません｡</source>
+        <translation>!! The cell %1 is 0, so nothing can be dropped. </translation>
+    </message>
+    <message>
+        <source>総画素基準</source>
+        <translation>Page size based</translation>
+    </message>
+    <message>
+        <source>ｻﾑﾈｲﾙ基準</source>
+        <translation>Cell size based</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙﾈｰﾑ「%1」にはﾌｫﾙﾀﾞの区切り(%2)が含まれているため､保存先のﾌｫﾙﾀﾞの外に書き込まれてしまいます｡</source>
+        <translation>The file name &quot;%1&quot; holds a folder separator (%2), so the page would be written outside the save folder.</translation>
+    </message>
+    <message>
+        <source>保存する範囲 %1 × %2 が画像 %3 × %4 に収まりません｡</source>
+        <translation>The area to save, %1 × %2, does not fit in the page of %3 × %4.</translation>
+    </message>
+    <message>
+        <source>現在のﾌｫﾙﾀﾞが見つからないため､相対ﾊﾟｽ「%1」の場所を決められません｡</source>
+        <translation>The current folder cannot be found, so where the relative path &quot;%1&quot; leads cannot be decided.</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>ﾌｧｲﾙが見つかりません｡</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙにｱｸｾｽする権限がありません｡</source>
+        <translation>Permission to access the file was denied.</translation>
+    </message>
+    <message>
+        <source>同じ名前のﾌｫﾙﾀﾞがあります｡</source>
+        <translation>A folder of the same name exists.</translation>
+    </message>
+    <message>
+        <source>ﾊﾟｽの途中にﾌｫﾙﾀﾞでないものがあります｡</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のﾃﾞｨｽｸです｡</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ名が長すぎます｡</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました｡</source>
+        <translation>An error occurred while reading or writing the disk.</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｨｽｸの空き容量が足りません｡</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｨｽｸの使用量が上限(ｸｫｰﾀ)に達しました｡</source>
+        <translation>The disk quota has been reached.</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞなので画像ﾌｧｲﾙではありません｡</source>
+        <translation>Is a folder, not a picture file.</translation>
+    </message>
+    <message>
+        <source>名前付きﾊﾟｲﾌﾟ(FIFO)なので画像ﾌｧｲﾙではありません｡</source>
+        <translation>Is a named pipe (FIFO), not a picture file.</translation>
+    </message>
+    <message>
+        <source>ｿｹｯﾄなので画像ﾌｧｲﾙではありません｡</source>
+        <translation>Is a socket, not a picture file.</translation>
+    </message>
+    <message>
+        <source>ﾃﾞﾊﾞｲｽなので画像ﾌｧｲﾙではありません｡</source>
+        <translation>Is a device, not a picture file.</translation>
+    </message>
+    <message>
+        <source>読み込み中にﾌｧｲﾙが変更されました｡</source>
+        <translation>The file changed while it was being read.</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎます(%1 × %2 画素)｡</source>
+        <translation>The image is too large (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>壊れたPNGﾌｧｲﾙです: %1 ﾁｬﾝｸの %2 ﾊﾞｲﾄがﾌｧｲﾙに収まっていません｡</source>
+        <translation>Damaged PNG file: its %1 chunk declares %2 bytes, more than the file holds.</translation>
+    </message>
+    <message>
+        <source>画像を展開するﾒﾓﾘが足りません｡</source>
+        <translation>Not enough memory to decode the image.</translation>
+    </message>
+    <message>
+        <source>保存する画像の大きさが 0 です｡</source>
+        <translation>The page to save has a size of 0.</translation>
+    </message>
+    <message>
+        <source>対応していない画像形式です｡</source>
+        <translation>Unsupported image format.</translation>
+    </message>
+    <message>
+        <source>画像ﾃﾞｰﾀを読み込めません｡</source>
+        <translation>Unable to read the image data.</translation>
+    </message>
+    <message>
+        <source>JPEGﾌｧｲﾙが途中で終わっています｡</source>
+        <translation>Premature end of JPEG file.</translation>
+    </message>
+    <message>
+        <source>JPEGﾌｧｲﾙではありません｡</source>
+        <translation>Not a JPEG file.</translation>
+    </message>
+    <message>
+        <source>JPEGﾃﾞｰﾀが壊れています｡</source>
+        <translation>Corrupt JPEG data.</translation>
+    </message>
+</context>
+</TS>
