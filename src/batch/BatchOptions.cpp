@@ -63,7 +63,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   parser.setApplicationDescription(QStringLiteral(
       "Composes pages from the pictures given, as a drop onto the window with automatic saving would, "
       "without a window. Options override the stored settings for this run only.\n"
-      "Exit status: 0 all placed and saved; 1 some files could not be read (listed; the pages are still "
+      "Exit status: 0 all placed and saved; 1 some files could not be read or only in part (listed; the pages are still "
       "written); 2 a page could not be written (the run stops there); 64 a usage error."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();

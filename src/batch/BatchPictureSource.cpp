@@ -9,7 +9,10 @@ void BatchPictureSource::expect(const QStringList& paths, QSize fitInto) {
 
 LoadResult BatchPictureSource::load(const QString& path, QSize fitInto) {
   LoadResult result = source_.load(path, fitInto);
-  if (!result.ok()) unreadable_.push_back({path, result.error});
+  if (!result.ok())
+    unreadable_.push_back({path, result.error});
+  else if (!result.note.isEmpty())
+    readInPart_.push_back({path, result.note});
   if (progress_) progress_(++done_, total_);
   return result;
 }

@@ -49,10 +49,13 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
     outcome.problems << QStringLiteral("could not read %1: %2").arg(file.path, file.reason);
   if (!pictures.unreadable().isEmpty())
     outcome.problems << QStringLiteral("%1 file(s) could not be read and were passed over").arg(pictures.unreadable().size());
+  // Placed, but perhaps grey below the point where the data ended: the user should look at them.
+  for (const BatchPictureSource::Unreadable& file : pictures.readInPart())
+    outcome.problems << QStringLiteral("placed only in part %1: %2").arg(file.path, file.reason);
   outcome.problems << ui.errors();
   if (!ui.errors().isEmpty())
     outcome.exitStatus = batch_exit::kStopped;
-  else if (!pictures.unreadable().isEmpty())
+  else if (!pictures.unreadable().isEmpty() || !pictures.readInPart().isEmpty())
     outcome.exitStatus = batch_exit::kUnreadableFiles;
   return outcome;
 }

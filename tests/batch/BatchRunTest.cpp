@@ -145,6 +145,21 @@ TEST_F(Batch, UnreadableFilesAreListedAndThePagesStillWritten) {
   EXPECT_TRUE(outcome.problems[2].startsWith(u"2 file"));
 }
 
+// A JPEG cut short is placed as far as its data go, and named so the user can look at its page.
+TEST_F(Batch, ATruncatedJpegIsPlacedAndNamed) {
+  options.inputs = pictures(3);
+  const QString cut = root.filePath(QStringLiteral("in/cut.jpg"));
+  ASSERT_TRUE(gradientImage(QSize(200, 150)).save(cut, "JPEG"));
+  QFile file(cut);
+  ASSERT_TRUE(file.resize(file.size() / 2));
+  options.inputs.insert(1, cut);
+  const BatchOutcome outcome = run();
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kUnreadableFiles);
+  EXPECT_EQ(pagesIn(QStringLiteral("out")), QStringList{"Quiltra001.jpg"});
+  ASSERT_EQ(outcome.problems.size(), 1);
+  EXPECT_TRUE(outcome.problems[0].startsWith(QStringLiteral("placed only in part %1: ").arg(cut))) << outcome.problems[0].toStdString();
+}
+
 // Given directly, a FIFO is refused with its reason rather than waited on forever.
 TEST_F(Batch, AFifoGivenDirectlyIsRefusedAtOnce) {
   options.inputs = pictures(2);
