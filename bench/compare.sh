@@ -18,6 +18,7 @@
 # bench/build-tools.sh) and reached through small wrappers beside them; the kit is left as it is.
 set -euo pipefail
 
+# shellcheck source=build-tools.sh
 . "$(dirname "$0")/build-tools.sh"
 
 work=./bench-work

@@ -25,6 +25,7 @@ shift $((OPTIND - 1))
 [ $# -eq 1 ] || { sed -n '4p' "$0" >&2; exit 2; }
 corpus=$(cd "$1" && pwd)
 
+# shellcheck source=build-tools.sh
 . "$(dirname "$0")/build-tools.sh"
 export BENCH_BIN=$kit_bin
 exe=$build/src/pixquilt
