@@ -21,11 +21,13 @@ set -euo pipefail
 # shellcheck source=build-tools.sh
 . "$(dirname "$0")/build-tools.sh"
 
-work=./bench-work
+work=./bench-work label=${PIXQUILT_LABEL:-pixquilt}
 for ((i = 1; i <= $#; i++)); do
+  j=$((i + 1))
   case ${!i} in
     -h|--help) exec "$kit/compare.sh" -h ;;
-    -o|--work) j=$((i + 1)); work=${!j-} ;;
+    -o|--work) work=${!j-} ;;
+    -l|--label) label=${!j-} ;;
   esac
 done
 
@@ -44,4 +46,4 @@ exe=$(printf '%q' "$build/src/pixquilt")
 export PIXQUILT_CMD="/usr/bin/time -v $exe --batch --quiet --size {size} --grid {grid} --format jpg --quality {quality} --threads {threads} --out {out} {files}"
 "$kit/compare.sh" "$@"
 echo
-python3 "$repo/bench/faults.py" "$work" --tool "${PIXQUILT_LABEL:-pixquilt}" | tee "$work/faults.txt"
+python3 "$repo/bench/faults.py" "$work" --tool "$label" | tee "$work/faults.txt"
