@@ -10,19 +10,40 @@
 # -T TOOLS, -o WORKDIR, --timeout, --no-check, --no-prio (bench/compare.sh -h lists them). The
 # corpus comes from the kit's make_corpus.sh. The runs read no stored settings: they get an
 # empty configuration folder of their own.
+#
+# After the kit's table comes a second one (bench/faults.py, also kept as WORKDIR/faults.txt):
+# system time and minor page faults of the floor, libvips' C API and Pixquilt, each measured on
+# the tool's own process by a /usr/bin/time -v of its own, whose report lands in the run's log.
+# For that the kit's floor and libvips programs are built into the build folder (bench-bin/real,
+# bench/build-tools.sh) and reached through small wrappers beside them; the kit is left as it is.
 set -euo pipefail
 
-repo=$(cd "$(dirname "$0")/.." && pwd)
-kit=${PIXQUILT_BENCH_KIT:-$repo/../shared/bench}
-build=${PIXQUILT_BENCH_BUILD:-$HOME/.cache/pixquilt-bench/build}
-[ -x "$kit/compare.sh" ] || { echo "bench/compare.sh: no benchmark kit at $kit" >&2; exit 2; }
+# shellcheck source=build-tools.sh
+. "$(dirname "$0")/build-tools.sh"
 
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIXQUILT_TESTS=OFF >/dev/null
-cmake --build "$build" --target pixquilt -j"${JOBS:-2}" >/dev/null
+work=./bench-work label=${PIXQUILT_LABEL:-pixquilt}
+for ((i = 1; i <= $#; i++)); do
+  j=$((i + 1))
+  case ${!i} in
+    -h|--help) exec "$kit/compare.sh" -h ;;
+    -o|--work) work=${!j-} ;;
+    -l|--label) label=${!j-} ;;
+  esac
+done
+
+# Each wrapper is new at every start, so the kit never takes it for a stale build of its own.
+wrappers=$build/bench-bin
+for tool in jfloor vquilt; do
+  printf '#!/bin/sh\nexec /usr/bin/time -v %q "$@"\n' "$kit_bin/$tool" > "$wrappers/$tool"
+  chmod +x "$wrappers/$tool"
+done
+export BENCH_BIN=$wrappers
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
 exe=$(printf '%q' "$build/src/pixquilt")
-export PIXQUILT_CMD="$exe --batch --quiet --size {size} --grid {grid} --format jpg --quality {quality} --threads {threads} --out {out} {files}"
+export PIXQUILT_CMD="/usr/bin/time -v $exe --batch --quiet --size {size} --grid {grid} --format jpg --quality {quality} --threads {threads} --out {out} {files}"
 "$kit/compare.sh" "$@"
+echo
+python3 "$repo/bench/faults.py" "$work" --tool "$label" | tee "$work/faults.txt"

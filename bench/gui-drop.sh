@@ -25,11 +25,9 @@ shift $((OPTIND - 1))
 [ $# -eq 1 ] || { sed -n '4p' "$0" >&2; exit 2; }
 corpus=$(cd "$1" && pwd)
 
-repo=$(cd "$(dirname "$0")/.." && pwd)
-kit=${PIXQUILT_BENCH_KIT:-$repo/../shared/bench}
-build=${PIXQUILT_BENCH_BUILD:-$HOME/.cache/pixquilt-bench/build}
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIXQUILT_TESTS=OFF >/dev/null
-cmake --build "$build" --target pixquilt -j2 >/dev/null
+# shellcheck source=build-tools.sh
+. "$(dirname "$0")/build-tools.sh"
+export BENCH_BIN=$kit_bin
 exe=$build/src/pixquilt
 
 work=$(mktemp -d)

@@ -70,19 +70,25 @@ int windowMain(int argc, char** argv, QCommandLineParser& parser, std::optional<
   return status;
 }
 
-// Decoded pictures are large and short-lived. glibc raises its mmap threshold after the first
-// large free, and from then on keeps such buffers in its heaps, where they stay resident long
-// after use; a fixed threshold hands every one back to the system when it is freed.
-void returnLargeBuffersToTheSystem() {
+// Every file needs the same few buffers again: libjpeg's coefficient arrays (tens of megabytes for
+// a large progressive photo), the reduced decode, the fitted cell. By default glibc hands large
+// ones back to the kernel when they are freed, and the next file takes fresh pages that the
+// kernel must zero and fault in one by one; kept in the heap instead, they are reused as they
+// are. One heap for every thread: the workers take turns on the largest decodes, so one set of
+// buffers serves them all, where a heap per thread would each hold a set of its own. Only
+// buffers over 32 MB (a page canvas past 8 megapixels) still go straight to the system.
+void reuseBuffersFromFileToFile() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  returnLargeBuffersToTheSystem();
+  reuseBuffersFromFileToFile();
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << native_path::decode(argv[i]);
   QCommandLineParser windowParser;

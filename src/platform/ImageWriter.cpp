@@ -108,22 +108,31 @@ WriteResult writeJpeg(const QImage& image, const QString& path, int quality) {
   return result;
 }
 
+// Rows go to the file a few hundred kilobytes at a time: one write per row would make a
+// 3000 × 2400 page 2,400 system calls.
+constexpr quint32 kBmpWriteBytes = 256 * 1024;
+
 WriteResult writeBmp(const QImage& image, const QString& path) {
   if (image.isNull()) return {emptyImageReason()};
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
   const quint32 rowBytes = (quint32(pixels.width()) * 3 + 3) & ~3u;  // rows padded to 4 bytes
+  const int rowsPerWrite = int(qBound(1u, kBmpWriteBytes / rowBytes, quint32(pixels.height())));
   return {replaceFile(path, [&](FileSink& file) {
     if (!file.write(bmpHeaders(pixels, rowBytes))) return false;
-    QByteArray row(qsizetype(rowBytes), '\0');
+    QByteArray rows(qsizetype(rowBytes) * rowsPerWrite, '\0');  // the padding stays zero
+    int filled = 0;
     for (int y = pixels.height() - 1; y >= 0; --y) {
       const auto* source = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-      char* out = row.data();
+      char* out = rows.data() + qsizetype(rowBytes) * filled;
       for (int x = 0; x < pixels.width(); ++x) {
         *out++ = char(qBlue(source[x]));
         *out++ = char(qGreen(source[x]));
         *out++ = char(qRed(source[x]));
       }
-      if (!file.write(row)) return false;
+      if (++filled == rowsPerWrite || y == 0) {
+        if (!file.write(QByteArrayView(rows.constData(), qsizetype(rowBytes) * filled))) return false;
+        filled = 0;
+      }
     }
     return true;
   })};

@@ -53,7 +53,7 @@ struct BmpCase {
 
 class BmpWriter : public ::testing::TestWithParam<BmpCase> {};
 
-// Widths 1 to 5 cover every row padding (0 to 3 bytes); rows must come back in order.
+// Rows must come back in order, their padding zero.
 TEST_P(BmpWriter, ReadsBackExactlyAsA24BitBottomUpBitmap) {
   QTemporaryDir temp;
   const QString path = temp.filePath(QStringLiteral("page.bmp"));
@@ -72,11 +72,18 @@ TEST_P(BmpWriter, ReadsBackExactlyAsA24BitBottomUpBitmap) {
   EXPECT_EQ(qFromLittleEndian<quint16>(header + 28), 24);
   EXPECT_EQ(qFromLittleEndian<quint32>(header + 30), 0u) << "BI_RGB";
 
+  for (int row = 0; row < image.height(); ++row) {
+    const QByteArray padding = bytes.mid(54 + row * rowBytes + image.width() * 3, rowBytes - image.width() * 3);
+    EXPECT_EQ(padding, QByteArray(padding.size(), '\0')) << "row " << row;
+  }
+
   const QImage back(path);
   ASSERT_EQ(back.size(), image.size());
   EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image);
 }
 
+// Widths 1 to 5 cover every row padding (0 to 3 bytes); 641 x 480 is several writes, the last
+// one partly filled.
 INSTANTIATE_TEST_SUITE_P(RowPaddings, BmpWriter,
                          ::testing::Values(BmpCase{"OnePixelPaddedByOneByte", {1, 1}, 54 + 4},
                                            BmpCase{"TwoWidePaddedByTwoBytes", {2, 3}, 54 + 3 * 8},
