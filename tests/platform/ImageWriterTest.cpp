@@ -72,6 +72,7 @@ TEST_P(BmpWriter, ReadsBackExactlyAsA24BitBottomUpBitmap) {
   EXPECT_EQ(qFromLittleEndian<quint16>(header + 28), 24);
   EXPECT_EQ(qFromLittleEndian<quint32>(header + 30), 0u) << "BI_RGB";
 
+  const qsizetype rowBytes = (GetParam().fileBytes - 54) / image.height();
   for (int row = 0; row < image.height(); ++row) {
     const QByteArray padding = bytes.mid(54 + row * rowBytes + image.width() * 3, rowBytes - image.width() * 3);
     EXPECT_EQ(padding, QByteArray(padding.size(), '\0')) << "row " << row;
