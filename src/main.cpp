@@ -10,6 +10,7 @@
 #include "qt/MainWindow.h"
 #include "qt/OpenWithFiles.h"
 #include "qt/QtUiServices.h"
+#include "qt/WindowCommandLine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,23 +25,12 @@
 
 namespace {
 
-// The window's command line. Help and the version are answered before any application object
-// exists, without a window, so they work where there is no display. Everything else waits for
-// the QApplication, which takes its own options (-platform, -style) out of the arguments first.
-void describeWindowCommandLine(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("Merges many image files into pages of thumbnails."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addOption({QStringLiteral("lang"),
-                    QStringLiteral("The window's language: ja (Japanese, the default) or en (English); remembered."),
-                    QStringLiteral("ja|en")});
-  parser.addOption({QStringLiteral("batch"),
-                    QStringLiteral("Compose the pages without a window; 'pixquilt --batch --help' lists its options.")});
-  parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Pictures or folders to place, as if dropped."),
-                               QStringLiteral("[FILE|FOLDER...]"));
-}
-
-bool asksForHelpOrVersion(QCommandLineParser& parser, const QStringList& arguments) {
+// Help and the version are answered before any application object exists, without a window, so
+// they work where there is no display. Everything else waits for the QApplication, which takes its
+// own options (-platform, -style) out of the arguments first.
+bool asksForHelpOrVersion(const QStringList& arguments) {
+  QCommandLineParser parser;
+  describeWindowCommandLine(parser);
   parser.parse(arguments);  // a mistake here may be an option of QApplication's
   return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
          parser.isSet(QStringLiteral("version"));
@@ -48,13 +38,15 @@ bool asksForHelpOrVersion(QCommandLineParser& parser, const QStringList& argumen
 
 // The window: the files named on the command line are dropped onto it once it is up.
 // The language is the one --lang names, else the stored one; a choice made with --lang is kept.
-int windowMain(int argc, char** argv, QCommandLineParser& parser, std::optional<Language> asked) {
+int windowMain(int argc, char** argv, std::optional<Language> asked) {
   QApplication app(argc, argv);
   QtSettingsStore settings;
   const LanguageSetting stored = readLanguageSetting(settings);
   settings.finish();
   const Language language = asked.value_or(stored.language);
   setUpApplication(app, language);
+  QCommandLineParser parser;
+  describeWindowCommandLine(parser);
   parser.process(app);
 
   QtUiServices ui;
@@ -91,22 +83,24 @@ int main(int argc, char** argv) {
   reuseBuffersFromFileToFile();
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << native_path::decode(argv[i]);
-  QCommandLineParser windowParser;
-  describeWindowCommandLine(windowParser);
   const bool batch = asksForBatch(arguments);
   const std::optional<QString> asked = languageAsked(arguments);
   const std::optional<Language> language = asked ? languageFromCode(*asked) : std::nullopt;
-  if (!batch && asked && !language) {
-    std::fprintf(stderr, "pixquilt: --lang %s: expected ja or en\n", asked->toLocal8Bit().constData());
-    return 64;
-  }
-  if (!batch && !asksForHelpOrVersion(windowParser, arguments)) return windowMain(argc, argv, windowParser, language);
+  const bool unknownLanguage = asked && !language;
+  if (!batch && !unknownLanguage && !asksForHelpOrVersion(arguments)) return windowMain(argc, argv, language);
   // No widgets and no display: the run and the answers work the same on a server or in a script.
   QCoreApplication app(argc, argv);
   setApplicationIdentity();
-  // The command line speaks English unless asked otherwise; a wrong --lang is the batch's usage error.
+  // The command line speaks English unless asked otherwise, and its texts are made only from here
+  // on, in that language; a wrong --lang is a usage error.
   installLanguage(language.value_or(Language::English));
   if (batch) return batchMain(arguments);  // as given: Qt's own decoding loses names that are not UTF-8
-  windowParser.process(app);  // prints the help or the version, and exits
+  if (unknownLanguage) {
+    std::fprintf(stderr, "pixquilt: %s\n", unknownWindowLanguage(*asked).toLocal8Bit().constData());
+    return 64;
+  }
+  QCommandLineParser parser;
+  describeWindowCommandLine(parser);
+  parser.process(app);  // prints the help or the version, and exits
   return 0;
 }

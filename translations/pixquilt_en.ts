@@ -41,6 +41,151 @@
     </message>
 </context>
 <context>
+    <name>Batch</name>
+    <message>
+        <source>ｳｲﾝﾄﾞｳを開かずに､自動保存でｳｲﾝﾄﾞｳにﾄﾞﾛｯﾌﾟしたときと同じように､指定した画像からﾍﾟｰｼﾞを作成します｡ｵﾌﾟｼｮﾝは保存された設定をこの実行に限って置き換えます｡
+終了ｺｰﾄﾞ: 0 すべて配置して保存しました; 1 読み込めないﾌｧｲﾙか一部だけ読み込めたﾌｧｲﾙがありました(一覧を表示します｡ﾍﾟｰｼﾞは書き込まれます); 2 ﾍﾟｰｼﾞを書き込めませんでした(そこで終了します); 64 使い方の誤り｡</source>
+        <translation>Composes pages from the pictures given, as a drop onto the window with automatic saving would, without a window. Options override the stored settings for this run only.
+Exit status: 0 all placed and saved; 1 some files could not be read or only in part (listed; the pages are still written); 2 a page could not be written (the run stops there); 64 a usage error.</translation>
+    </message>
+    <message>
+        <source>ｳｲﾝﾄﾞｳを開かずに実行します｡</source>
+        <translation>Run without a window.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの大きさ(画素)｡ｻﾑﾈｲﾙの大きさは枚数から決まります｡</source>
+        <translation>Page size in pixels; the cells follow from the grid.</translation>
+    </message>
+    <message>
+        <source>ｻﾑﾈｲﾙの大きさ(画素)｡ﾍﾟｰｼﾞの大きさは枚数から決まります｡</source>
+        <translation>Cell size in pixels; the page follows from the grid.</translation>
+    </message>
+    <message>
+        <source>列数 x 行数｡</source>
+        <translation>Columns x rows.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの形式: jpg または bmp｡</source>
+        <translation>Page format: jpg or bmp.</translation>
+    </message>
+    <message>
+        <source>JPEGの画質､0 から 100｡</source>
+        <translation>JPEG quality, 0 to 100.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞを保存するﾌｫﾙﾀﾞｰ(省略時: 現在のﾌｫﾙﾀﾞｰ)｡</source>
+        <translation>Folder for the pages (default: the current folder).</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞのﾌｧｲﾙﾈｰﾑ｡</source>
+        <translation>Base name of the page files.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞ番号の桁数､1 から 5｡</source>
+        <translation>Digits of the page number, 1 to 5.</translation>
+    </message>
+    <message>
+        <source>最初のﾍﾟｰｼﾞ番号(省略時 1)｡</source>
+        <translation>Number of the first page (default 1).</translation>
+    </message>
+    <message>
+        <source>同じ名前のﾍﾟｰｼﾞﾌｧｲﾙを上書きします(省略時: 上書きせずに終了します)｡</source>
+        <translation>Replace existing page files (default: stop instead).</translation>
+    </message>
+    <message>
+        <source>画像を展開するｽﾚｯﾄﾞの数(省略時: ｺｱごとに 1 つ)｡</source>
+        <translation>Decoding threads (default: one per core).</translation>
+    </message>
+    <message>
+        <source>進み具合のﾊﾞｰを表示しません｡</source>
+        <translation>No progress bar.</translation>
+    </message>
+    <message>
+        <source>ﾒｯｾｰｼﾞと理由の言語: en (省略時) または ja｡</source>
+        <translation>Language of the messages and of the reasons: en (the default) or ja.</translation>
+    </message>
+    <message>
+        <source>画像ﾌｧｲﾙ､またはその中の画像を表すﾌｫﾙﾀﾞｰ｡</source>
+        <translation>Pictures, or folders standing for the pictures in them.</translation>
+    </message>
+    <message>
+        <source>--%1 %2: %3 を指定して下さい</source>
+        <translation>--%1 %2: expected %3</translation>
+    </message>
+    <message>
+        <source>%1 から %2 までの整数</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>WIDTHxHEIGHT (それぞれ 1 から 32767)</source>
+        <translation>WIDTHxHEIGHT, each 1 to 32767</translation>
+    </message>
+    <message>
+        <source>COLUMNSxROWS (それぞれ 1 から 32767)</source>
+        <translation>COLUMNSxROWS, each 1 to 32767</translation>
+    </message>
+    <message>
+        <source>jpg または bmp</source>
+        <translation>jpg or bmp</translation>
+    </message>
+    <message>
+        <source>en または ja</source>
+        <translation>en or ja</translation>
+    </message>
+    <message>
+        <source>--name: ﾌｧｲﾙﾈｰﾑが空です</source>
+        <translation>--name: the base name is empty</translation>
+    </message>
+    <message>
+        <source>%1: 相対ﾊﾟｽには現在のﾌｫﾙﾀﾞｰが必要ですが､見つかりません(削除されましたか？)</source>
+        <translation>%1: a relative path needs the current folder, which cannot be found (was it deleted?)</translation>
+    </message>
+    <message>
+        <source>--size と --cell はどちらか一方だけを指定して下さい</source>
+        <translation>give --size or --cell, not both</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙもﾌｫﾙﾀﾞｰも指定されていません</source>
+        <translation>no files or folders given</translation>
+    </message>
+    <message>
+        <source>使い方は &apos;pixquilt --batch --help&apos; で表示されます｡</source>
+        <translation>Try 'pixquilt --batch --help'.</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めませんでした: %2</source>
+        <translation>could not read %1: %2</translation>
+    </message>
+    <message>
+        <source>読み込めないﾌｧｲﾙが %1 件あり､飛ばしました</source>
+        <translation>%1 file(s) could not be read and were passed over</translation>
+    </message>
+    <message>
+        <source>%1 は一部だけ配置しました: %2</source>
+        <translation>placed only in part %1: %2</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞを指定どおりに配置できません: ﾍﾟｰｼﾞ %1､枚数 %2､ｻﾑﾈｲﾙ %3 画素</source>
+        <translation>the page cannot be laid out as asked: a %1 page of %2 cells of %3 pixels</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙﾈｰﾑ %1: ﾌｫﾙﾀﾞｰの区切りが含まれているため､ﾍﾟｰｼﾞが %2 の外に書き込まれてしまいます</source>
+        <translation>base name %1: a base name cannot hold a folder separator; the pages would be written outside %2</translation>
+    </message>
+    <message>
+        <source>%1 ｲｲｴ: ﾌｧｲﾙはそのままです(--overwrite で上書きします)</source>
+        <translation>%1 No: the file stays (--overwrite replaces it)</translation>
+    </message>
+    <message>
+        <source>答える人がいません: %1</source>
+        <translation>no one to answer: %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 ﾌｧｲﾙ</source>
+        <translation>%1 / %2 files</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>ﾘｾｯﾄ</source>
@@ -425,6 +570,29 @@
     <message>
         <source>JPEGﾃﾞｰﾀが壊れています｡</source>
         <translation>Corrupt JPEG data.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>複数の画像ﾌｧｲﾙをｻﾑﾈｲﾙにして､ﾍﾟｰｼﾞにまとめます｡</source>
+        <translation>Merges many image files into pages of thumbnails.</translation>
+    </message>
+    <message>
+        <source>ｳｲﾝﾄﾞｳの言語: ja (日本語､省略時) または en (英語)｡選んだ言語は保存されます｡</source>
+        <translation>The window's language: ja (Japanese, the default) or en (English); remembered.</translation>
+    </message>
+    <message>
+        <source>ｳｲﾝﾄﾞｳを開かずにﾍﾟｰｼﾞを作成します｡そのｵﾌﾟｼｮﾝは &apos;pixquilt --batch --help&apos; で表示されます｡</source>
+        <translation>Compose the pages without a window; 'pixquilt --batch --help' lists its options.</translation>
+    </message>
+    <message>
+        <source>ﾄﾞﾛｯﾌﾟしたときと同じように配置する画像ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰ｡</source>
+        <translation>Pictures or folders to place, as if dropped.</translation>
+    </message>
+    <message>
+        <source>--lang %1: ja または en を指定して下さい</source>
+        <translation>--lang %1: expected ja or en</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "batch/BatchOptions.h"
 #include "batch/BatchRun.h"
+#include "batch/BatchTexts.h"
 #include "batch/ProgressBar.h"
 #include "platform/CurrentFolder.h"
 #include "platform/SettingsStore.h"
@@ -30,7 +31,7 @@ int batchMain(const QStringList& arguments) {
       print(stdout, command.text);
       return batch_exit::kOk;
     case BatchCommand::Kind::UsageError:
-      print(stderr, QStringLiteral("pixquilt: %1\nTry 'pixquilt --batch --help'.").arg(command.text));
+      print(stderr, QStringLiteral("pixquilt: %1\n%2").arg(command.text, batch_texts::tryHelp()));
       return batch_exit::kUsage;
     case BatchCommand::Kind::Run:
       break;

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "batch/BatchOptions.h"
+#include "batch/BatchTexts.h"
 #include "platform/FilePathCommands.h"
 #include "output/SaveTarget.h"
 #include "platform/NumberText.h"
@@ -51,8 +52,7 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
                      (!pageFollowsCells || page == QSize(cell.width() * grid.width(), cell.height() * grid.height())) &&
                      !cell.isEmpty();
   if (!taken)
-    return QStringLiteral("the page cannot be laid out as asked: a %1 page of %2 cells of %3 pixels")
-        .arg(describe(page), describe(grid), describe(cell));
+    return batch_texts::cannotLayOut(describe(page), describe(grid), describe(cell));
 
   if (options.bmp) form.optSaveMode.select(*options.bmp ? 1 : 0);
   if (options.quality) form.Slider1.setValue(*options.quality);
@@ -64,8 +64,7 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
   form.textFolder.setText(AddBackslash(QDir::toNativeSeparators(options.outFolder)));
   // Given or stored, a base name with a folder part would put the pages outside the folder.
   if (baseNameHasFolderPart(form.textFileName.text()))
-    return QStringLiteral("base name %1: a base name cannot hold a folder separator; the pages would be written outside %2")
-        .arg(form.textFileName.text(), options.outFolder);
+    return batch_texts::baseNameHoldsSeparator(form.textFileName.text(), options.outFolder);
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchOverrides.h"
+#include "batch/BatchTexts.h"
 #include "batch/BatchUiServices.h"
 #include "batch/SessionSettingsStore.h"
 #include "compose/PrefetchingPictureSource.h"
@@ -46,12 +47,12 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
 
   BatchOutcome outcome;
   for (const BatchPictureSource::Unreadable& file : pictures.unreadable())
-    outcome.problems << QStringLiteral("could not read %1: %2").arg(file.path, file.reason);
+    outcome.problems << batch_texts::couldNotRead(file.path, file.reason);
   if (!pictures.unreadable().isEmpty())
-    outcome.problems << QStringLiteral("%1 file(s) could not be read and were passed over").arg(pictures.unreadable().size());
+    outcome.problems << batch_texts::unreadableCount(pictures.unreadable().size());
   // Placed, but perhaps grey below the point where the data ended: the user should look at them.
   for (const BatchPictureSource::Unreadable& file : pictures.readInPart())
-    outcome.problems << QStringLiteral("placed only in part %1: %2").arg(file.path, file.reason);
+    outcome.problems << batch_texts::placedInPart(file.path, file.reason);
   outcome.problems << ui.errors();
   if (!ui.errors().isEmpty())
     outcome.exitStatus = batch_exit::kStopped;

@@ -1,16 +1,18 @@
 #include "batch/BatchUiServices.h"
 
+#include "batch/BatchTexts.h"
+
 bool BatchUiServices::askYesNo(Question question, const QString& text, const QString&) {
   switch (question) {
     case Question::SavePartialPage:
       return false;
     case Question::ReplaceFile:
-      fail(QStringLiteral("%1 No: the file stays (--overwrite replaces it)").arg(text));
+      fail(batch_texts::fileStays(text));
       return false;
     case Question::SaveFullPage:
       break;
   }
-  fail(QStringLiteral("no one to answer: %1").arg(text));
+  fail(batch_texts::noOneToAnswer(text));
   return false;
 }
 

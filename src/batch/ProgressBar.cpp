@@ -1,5 +1,7 @@
 #include "batch/ProgressBar.h"
 
+#include "batch/BatchTexts.h"
+
 #include <QByteArray>
 
 namespace {
@@ -14,7 +16,7 @@ void ProgressBar::show(qsizetype done, qsizetype total) {
   if (drawn_ && !last && sinceDrawn_.elapsed() < kRedrawMs) return;
   const int filled = total > 0 ? int(kBarWidth * done / total) : kBarWidth;
   const QByteArray bar = QByteArray(filled, '#') + QByteArray(kBarWidth - filled, '-');
-  std::fprintf(out_, "\r[%s] %lld / %lld files", bar.constData(), static_cast<long long>(done), static_cast<long long>(total));
+  std::fprintf(out_, "\r[%s] %s", bar.constData(), batch_texts::filesDone(done, total).toLocal8Bit().constData());
   std::fflush(out_);
   drawn_ = true;
   sinceDrawn_.start();

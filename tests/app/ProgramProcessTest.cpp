@@ -69,8 +69,42 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"WindowShortHelp", {"-h"}, "FOLDER"},
                       AnswerCase{"WindowVersion", {"--version"}, "Pixquilt 1."},
                       AnswerCase{"BatchHelp", {"--batch", "--help"}, "--first-page"},
-                      AnswerCase{"BatchVersion", {"--batch", "--version"}, "Pixquilt 1."}),
+                      AnswerCase{"BatchVersion", {"--batch", "--version"}, "Pixquilt 1."},
+                      // The help is made after the language is chosen, so it comes out in that language.
+                      AnswerCase{"WindowHelpInJapanese", {"--lang", "ja", "--help"}, "ﾄﾞﾛｯﾌﾟしたときと同じように配置する"},
+                      AnswerCase{"BatchHelpInJapanese", {"--batch", "--help", "--lang=ja"}, "ﾍﾟｰｼﾞ番号の桁数"},
+                      AnswerCase{"BatchHelpInEnglish", {"--batch", "--help"}, "Digits of the page number"}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+struct LanguageCase {
+  const char* name;
+  QStringList arguments;
+  const char* expected;    // what is printed
+  const char* otherwise;  // the same refusal in the other language, which must not be printed
+};
+
+class BatchUsageError : public ::testing::TestWithParam<LanguageCase> {};
+
+// The batch's own refusal in the language --lang chooses, English without it.
+TEST_P(BatchUsageError, IsPrintedInTheChosenLanguage) {
+  const ProgramRun run = runProgram(GetParam().arguments, withoutADisplay());
+  ASSERT_FALSE(run.crashed) << run.err.toStdString();
+  EXPECT_EQ(run.exitCode, 64) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().expected))) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains(QString::fromUtf8(GetParam().otherwise))) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoFiles, BatchUsageError,
+    ::testing::Values(LanguageCase{"EnglishByDefault", {"--batch"},
+                                   "pixquilt: no files or folders given\nTry 'pixquilt --batch --help'.",
+                                   "ﾌｧｲﾙもﾌｫﾙﾀﾞｰも指定されていません"},
+                      LanguageCase{"JapaneseWhenAsked", {"--batch", "--lang", "ja"},
+                                   "pixquilt: ﾌｧｲﾙもﾌｫﾙﾀﾞｰも指定されていません\n使い方は 'pixquilt --batch --help' で表示されます｡",
+                                   "no files or folders given"},
+                      LanguageCase{"EnglishWhenAsked", {"--lang=en", "--batch"}, "pixquilt: no files or folders given",
+                                   "ﾌｧｲﾙもﾌｫﾙﾀﾞｰも指定されていません"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 // A run started from a folder that was deleted since: relative paths have nothing to resolve
 // against, and must not be taken from the root folder.

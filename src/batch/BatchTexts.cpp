@@ -1,0 +1,80 @@
+#include "batch/BatchTexts.h"
+
+#include <QCoreApplication>
+
+namespace batch_texts {
+
+QString description() {
+  return QCoreApplication::translate(
+      "Batch",
+      "ｳｲﾝﾄﾞｳを開かずに､自動保存でｳｲﾝﾄﾞｳにﾄﾞﾛｯﾌﾟしたときと同じように､指定した画像からﾍﾟｰｼﾞを作成します｡"
+      "ｵﾌﾟｼｮﾝは保存された設定をこの実行に限って置き換えます｡\n"
+      "終了ｺｰﾄﾞ: 0 すべて配置して保存しました; 1 読み込めないﾌｧｲﾙか一部だけ読み込めたﾌｧｲﾙがありました"
+      "(一覧を表示します｡ﾍﾟｰｼﾞは書き込まれます); 2 ﾍﾟｰｼﾞを書き込めませんでした(そこで終了します); 64 使い方の誤り｡");
+}
+QString batchOption() { return QCoreApplication::translate("Batch", "ｳｲﾝﾄﾞｳを開かずに実行します｡"); }
+QString sizeOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの大きさ(画素)｡ｻﾑﾈｲﾙの大きさは枚数から決まります｡"); }
+QString cellOption() { return QCoreApplication::translate("Batch", "ｻﾑﾈｲﾙの大きさ(画素)｡ﾍﾟｰｼﾞの大きさは枚数から決まります｡"); }
+QString gridOption() { return QCoreApplication::translate("Batch", "列数 x 行数｡"); }
+QString formatOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの形式: jpg または bmp｡"); }
+QString qualityOption() { return QCoreApplication::translate("Batch", "JPEGの画質､0 から 100｡"); }
+QString outOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞを保存するﾌｫﾙﾀﾞｰ(省略時: 現在のﾌｫﾙﾀﾞｰ)｡"); }
+QString nameOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞのﾌｧｲﾙﾈｰﾑ｡"); }
+QString digitsOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞ番号の桁数､1 から 5｡"); }
+QString firstPageOption() { return QCoreApplication::translate("Batch", "最初のﾍﾟｰｼﾞ番号(省略時 1)｡"); }
+QString overwriteOption() {
+  return QCoreApplication::translate("Batch", "同じ名前のﾍﾟｰｼﾞﾌｧｲﾙを上書きします(省略時: 上書きせずに終了します)｡");
+}
+QString threadsOption() { return QCoreApplication::translate("Batch", "画像を展開するｽﾚｯﾄﾞの数(省略時: ｺｱごとに 1 つ)｡"); }
+QString quietOption() { return QCoreApplication::translate("Batch", "進み具合のﾊﾞｰを表示しません｡"); }
+QString langOption() { return QCoreApplication::translate("Batch", "ﾒｯｾｰｼﾞと理由の言語: en (省略時) または ja｡"); }
+QString filesArgument() { return QCoreApplication::translate("Batch", "画像ﾌｧｲﾙ､またはその中の画像を表すﾌｫﾙﾀﾞｰ｡"); }
+
+QString badValue(const QString& option, const QString& value, const QString& expected) {
+  return QCoreApplication::translate("Batch", "--%1 %2: %3 を指定して下さい").arg(option, value, expected);
+}
+QString wholeNumber(int low, int high) {
+  return QCoreApplication::translate("Batch", "%1 から %2 までの整数").arg(low).arg(high);
+}
+QString widthByHeight() { return QCoreApplication::translate("Batch", "WIDTHxHEIGHT (それぞれ 1 から 32767)"); }
+QString columnsByRows() { return QCoreApplication::translate("Batch", "COLUMNSxROWS (それぞれ 1 から 32767)"); }
+QString jpgOrBmp() { return QCoreApplication::translate("Batch", "jpg または bmp"); }
+QString enOrJa() { return QCoreApplication::translate("Batch", "en または ja"); }
+QString emptyBaseName() { return QCoreApplication::translate("Batch", "--name: ﾌｧｲﾙﾈｰﾑが空です"); }
+QString relativePathWithoutCurrentFolder(const QString& path) {
+  return QCoreApplication::translate("Batch", "%1: 相対ﾊﾟｽには現在のﾌｫﾙﾀﾞｰが必要ですが､見つかりません(削除されましたか？)")
+      .arg(path);
+}
+QString sizeAndCellTogether() { return QCoreApplication::translate("Batch", "--size と --cell はどちらか一方だけを指定して下さい"); }
+QString noInputs() { return QCoreApplication::translate("Batch", "ﾌｧｲﾙもﾌｫﾙﾀﾞｰも指定されていません"); }
+QString tryHelp() { return QCoreApplication::translate("Batch", "使い方は 'pixquilt --batch --help' で表示されます｡"); }
+
+QString couldNotRead(const QString& path, const QString& reason) {
+  return QCoreApplication::translate("Batch", "%1 を読み込めませんでした: %2").arg(path, reason);
+}
+QString unreadableCount(qsizetype count) {
+  return QCoreApplication::translate("Batch", "読み込めないﾌｧｲﾙが %1 件あり､飛ばしました").arg(count);
+}
+QString placedInPart(const QString& path, const QString& reason) {
+  return QCoreApplication::translate("Batch", "%1 は一部だけ配置しました: %2").arg(path, reason);
+}
+QString cannotLayOut(const QString& page, const QString& grid, const QString& cell) {
+  return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞを指定どおりに配置できません: ﾍﾟｰｼﾞ %1､枚数 %2､ｻﾑﾈｲﾙ %3 画素")
+      .arg(page, grid, cell);
+}
+QString baseNameHoldsSeparator(const QString& baseName, const QString& folder) {
+  return QCoreApplication::translate("Batch", "ﾌｧｲﾙﾈｰﾑ %1: ﾌｫﾙﾀﾞｰの区切りが含まれているため､ﾍﾟｰｼﾞが %2 の外に書き込まれてしまいます")
+      .arg(baseName, folder);
+}
+QString fileStays(const QString& question) {
+  return QCoreApplication::translate("Batch", "%1 ｲｲｴ: ﾌｧｲﾙはそのままです(--overwrite で上書きします)").arg(question);
+}
+QString noOneToAnswer(const QString& question) {
+  return QCoreApplication::translate("Batch", "答える人がいません: %1").arg(question);
+}
+
+QString filesDone(qsizetype done, qsizetype total) {
+  return QCoreApplication::translate("Batch", "%1 / %2 ﾌｧｲﾙ").arg(done).arg(total);
+}
+
+}  // namespace batch_texts
