@@ -1,5 +1,6 @@
 #include "qt/MainWindow.h"
 
+#include "app/ApplicationIdentity.h"
 #include "app/ControlInventory.h"
 #include "app/Form1.h"
 #include "qt/ControlViews.h"
@@ -20,7 +21,7 @@
 #include <vector>
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setWindowTitle(QStringLiteral("Pixquilt"));
+  setWindowTitle(programName());
   setWindowIcon(programIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
