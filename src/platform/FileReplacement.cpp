@@ -44,7 +44,7 @@ bool FileSink::write(QByteArrayView bytes) {
     const ssize_t written = ::write(descriptor_, next, size_t(left));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      error_ = fileErrorReason(written < 0 ? errno : ENOSPC);
+      error_ = reason_texts::system(written < 0 ? errno : ENOSPC);
       return false;
     }
     next += written;
@@ -53,27 +53,23 @@ bool FileSink::write(QByteArrayView bytes) {
   return true;
 }
 
-QString fileErrorReason(int errorNumber) {
-  return reason_texts::system(errorNumber);
-}
-
 QString replaceFile(const QString& path, const std::function<bool(FileSink&)>& writeAll) {
   QByteArray temporary;
   const int descriptor = createTemporaryBeside(path, temporary);
-  if (descriptor < 0) return fileErrorReason(errno);
+  if (descriptor < 0) return reason_texts::system(errno);
   const QByteArray target = QFile::encodeName(path);
   keepPermissionsOf(target, descriptor);
 
   FileSink sink(descriptor);
   QString failure;
   if (!writeAll(sink))
-    failure = sink.error().isEmpty() ? fileErrorReason(EIO) : sink.error();
+    failure = sink.error().isEmpty() ? reason_texts::system(EIO) : sink.error();
   // A full disk may show itself only when the data leave the cache.
   else if (::fsync(descriptor) != 0)
-    failure = fileErrorReason(errno);
-  if (::close(descriptor) != 0 && failure.isEmpty()) failure = fileErrorReason(errno);
+    failure = reason_texts::system(errno);
+  if (::close(descriptor) != 0 && failure.isEmpty()) failure = reason_texts::system(errno);
   // rename() replaces the entry at the path, whatever it is, and never follows a link there.
-  if (failure.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0) failure = fileErrorReason(errno);
+  if (failure.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0) failure = reason_texts::system(errno);
   if (!failure.isEmpty()) ::unlink(temporary.constData());
   return failure;
 }

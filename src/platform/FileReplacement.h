@@ -20,10 +20,6 @@ class FileSink {
   QString error_;
 };
 
-// Why a file operation failed, for the user, from the system's error number. A full disk and an
-// exhausted quota are named plainly; anything else is the system's own description.
-QString fileErrorReason(int errorNumber);
-
 // Writes a file under a temporary name beside it and renames it over the path only when every
 // byte is on disk; on any failure the temporary is removed and the path is untouched. Whatever
 // stands at the path is replaced, never written through: a symbolic link there is replaced by

@@ -9,12 +9,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-QString systemReason(int error) { return reason_texts::system(error); }
-
-}  // namespace
-
 InputFile::InputFile(const QString& path) {
   const QByteArray native = native_path::encode(path);
   // O_NONBLOCK: opening a FIFO for reading otherwise waits for a writer, forever.
@@ -25,11 +19,11 @@ InputFile::InputFile(const QString& path) {
     // A socket cannot be opened at all ("No such device or address"): say what it is instead.
     struct stat found{};
     const bool notRegular = ::stat(native.constData(), &found) == 0 && !S_ISREG(found.st_mode);
-    error_ = notRegular ? reason_texts::notAPictureFile(found.st_mode) : systemReason(openError);
+    error_ = notRegular ? reason_texts::notAPictureFile(found.st_mode) : reason_texts::system(openError);
     return;
   }
   if (::fstat(descriptor_, &opened_) != 0) {
-    error_ = systemReason(errno);
+    error_ = reason_texts::system(errno);
   } else if (!S_ISREG(opened_.st_mode)) {
     error_ = reason_texts::notAPictureFile(opened_.st_mode);
   } else {
@@ -45,10 +39,8 @@ InputFile::~InputFile() {
 
 QString InputFile::changedReason() const {
   struct stat now{};
-  if (::fstat(descriptor_, &now) != 0) return systemReason(errno);
+  if (::fstat(descriptor_, &now) != 0) return reason_texts::system(errno);
   const bool same = now.st_size == opened_.st_size && now.st_mtim.tv_sec == opened_.st_mtim.tv_sec &&
                     now.st_mtim.tv_nsec == opened_.st_mtim.tv_nsec;
-  return same ? QString() : fileChangedReason();
+  return same ? QString() : reason_texts::fileChanged();
 }
-
-QString fileChangedReason() { return reason_texts::fileChanged(); }

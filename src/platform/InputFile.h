@@ -32,5 +32,3 @@ class InputFile {
   QString error_;
 };
 
-// The reason shared by every reader that finds its file changed under it.
-QString fileChangedReason();

@@ -136,7 +136,7 @@ class Decompressor {
 // end before the size it had), failed to read, or changed size or time meanwhile.
 QString readProblem(const InputFile& file, const JpegReadSource& source) {
   if (source.readError != 0) return QString::fromLocal8Bit(std::strerror(source.readError));
-  if (source.endedEarly && source.consumed < file.size()) return fileChangedReason();
+  if (source.endedEarly && source.consumed < file.size()) return reason_texts::fileChanged();
   return file.changedReason();
 }
 

@@ -1,6 +1,7 @@
 #include "output/SavePageFixture.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FileReplacement.h"
+#include "platform/ReasonTexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -269,7 +270,7 @@ TEST_P(FailingSave, ShowsTheFileAndTheReasonAndKeepsThePage) {
 
   EXPECT_EQ(ui.questions().size(), trouble == Trouble::NameIsAFolderAnsweredYes ? 1u : 0u);
   ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0].text, path + QStringLiteral(" を保存できませんでした｡\n") + fileErrorReason(errorOf(trouble)));
+  EXPECT_EQ(ui.messages()[0].text, path + QStringLiteral(" を保存できませんでした｡\n") + reason_texts::system(errorOf(trouble)));
   EXPECT_EQ(ui.messages()[0].title, QStringLiteral("画像の保存"));
   EXPECT_EQ(form->StatusBar1.panelText(1), kBefore);
   EXPECT_EQ(form->PicThumDest.image(), canvasBefore);

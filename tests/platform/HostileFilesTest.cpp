@@ -1,6 +1,7 @@
 #include "platform/ImageLoader.h"
 #include "platform/InputFile.h"
 #include "platform/JpegDecoder.h"
+#include "platform/ReasonTexts.h"
 #include "support/HangGuard.h"
 #include "support/TestImages.h"
 
@@ -128,7 +129,7 @@ TEST(JpegChangedWhileRead, IsRefusedAsChanged) {
     ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), c.newSize), 0);
     const LoadResult result = jpeg_decoder::decode(input, QSize());
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.error, fileChangedReason());
+    EXPECT_EQ(result.error, reason_texts::fileChanged());
   }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/FileReplacement.h"
+#include "platform/ReasonTexts.h"
 #include "platform/ImageWriter.h"
 #include "support/TestImages.h"
 
@@ -197,7 +198,7 @@ TEST_P(FailingWrite, ReportsAReasonAndLeavesTheFolderAsItWas) {
   }
   const WriteResult result = writeAs(GetParam().format, image, path);
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.error, GetParam().error ? fileErrorReason(GetParam().error)
+  EXPECT_EQ(result.error, GetParam().error ? reason_texts::system(GetParam().error)
                                            : QStringLiteral("保存する画像の大きさが 0 です｡"));
   EXPECT_EQ(entries(temp.path()), before);
   EXPECT_EQ(entries(temp.filePath(QStringLiteral("page"))), QStringList{QStringLiteral("inner")});
@@ -278,18 +279,18 @@ TEST(FullDisk, IsReportedAsAFullDiskNotAsAnUnknownError) {
   FileSink sink(descriptor);
   EXPECT_FALSE(sink.write(QByteArrayView("a page's bytes")));
   ::close(descriptor);
-  EXPECT_EQ(sink.error(), fileErrorReason(ENOSPC));
+  EXPECT_EQ(sink.error(), reason_texts::system(ENOSPC));
   EXPECT_FALSE(sink.write(QByteArrayView("more")));
 }
 
 TEST(FullDisk, AndAnExhaustedQuotaAreNamedPlainly) {
   for (const int error : {ENOSPC, EDQUOT}) {
-    const QString reason = fileErrorReason(error);
+    const QString reason = reason_texts::system(error);
     EXPECT_TRUE(reason.contains(QStringLiteral("ﾃﾞｨｽｸ"))) << reason.toStdString();
     EXPECT_FALSE(reason.contains(QStringLiteral("Unknown"), Qt::CaseInsensitive)) << reason.toStdString();
   }
-  EXPECT_NE(fileErrorReason(ENOSPC), fileErrorReason(EDQUOT));
-  EXPECT_EQ(fileErrorReason(EBUSY), QString::fromLocal8Bit(std::strerror(EBUSY)));  // one without words of its own
+  EXPECT_NE(reason_texts::system(ENOSPC), reason_texts::system(EDQUOT));
+  EXPECT_EQ(reason_texts::system(EBUSY), QString::fromLocal8Bit(std::strerror(EBUSY)));  // one without words of its own
 }
 
 // A file size limit makes the disk refuse bytes part-way through the write, as a full disk does.
@@ -329,7 +330,7 @@ TEST_P(InterruptedWrite, LeavesTheExistingFileUntouched) {
     result = writeAs(GetParam(), noiseImage(QSize(300, 300)), path);
   }
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.error, fileErrorReason(EFBIG));
+  EXPECT_EQ(result.error, reason_texts::system(EFBIG));
   EXPECT_EQ(contents(path), QByteArray("the page saved before"));
   EXPECT_EQ(entries(temp.path()), before);
 }
