@@ -5,8 +5,10 @@
 #include "platform/PictureBox.h"
 #include "platform/PreviewBox.h"
 #include "app/ControlInventory.h"
+#include "app/PageDesign.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -96,6 +98,10 @@ class Form1 {
   bool cancelRequested() const { return CancelRequested; }
   bool skipNextChange() const { return SkipNextChange; }
 
+  // ---- Page design (beyond the grid; stored with the settings) ----
+  const PageDesign& pageDesign() const { return pageDesign_; }
+  void setPageDesign(const PageDesign& design) { pageDesign_ = design; }
+
   // ---- Startup and shutdown (app/) ----
   void Form_Load();
   void Form_Unload();
@@ -182,4 +188,7 @@ class Form1 {
   bool busy_ = false;
   bool unloaded_ = false;
   bool zeroCellShown_ = false;
+  PageDesign pageDesign_;
+  // The added settings' keys the settings file held when it was read.
+  QSet<QString> addedKeysStored_;
 };

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/AddedSettings.h"
 #include "app/SettingsTable.h"
 #include "app/WindowTexts.h"
 #include "platform/NumberText.h"
@@ -29,6 +30,7 @@ void Form1::Form_Load() {
     if (!stored || !setting.setNumber(*this, *stored))
       setting.setNumber(*this, QString::fromLatin1(setting.defaultText).toInt());
   }
+  addedKeysStored_ = loadAddedSettings(*this, settings_);
   settings_.finish();
   DrawLayoutPreview();
   ui_.doEvents();
@@ -48,5 +50,6 @@ void Form1::Form_Unload() {
   // The store keeps its keys sorted, so the order of the writes leaves no trace in the file.
   for (const StoredSetting& setting : settingsTable())
     write(setting.key, setting.field ? (this->*setting.field).text() : number_text::formatDecimal(setting.number(*this)));
+  storeAddedSettings(*this, settings_, addedKeysStored_);
   settings_.finish();
 }

@@ -1,0 +1,90 @@
+#include "app/AddedSettings.h"
+
+#include "app/Form1.h"
+#include "platform/NumberText.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+const QString kApp = QString::fromLatin1(kSettingsApp);
+const QString kSection = QString::fromLatin1(kSettingsSection);
+// Read back when a key is absent; no setting's text is this.
+const QString kAbsent = QStringLiteral("\x01");
+
+// A whole number from minimum up; anything else is refused.
+bool readCount(const QString& text, int minimum, int& into) {
+  const auto value = number_text::readInt32(text);
+  if (!value || *value < minimum) return false;
+  into = *value;
+  return true;
+}
+
+// Each row edits one field of the form's page design.
+template <typename Edit>
+bool editDesign(Form1& form, Edit edit) {
+  PageDesign design = form.pageDesign();
+  if (!edit(design)) return false;
+  form.setPageDesign(design);
+  return true;
+}
+
+const AddedSetting kAdded[] = {
+    {"Gap", "0", [](const Form1& f) { return QString::number(f.pageDesign().gap); },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { return readCount(t, 0, d.gap); }); }},
+    {"Margin", "0", [](const Form1& f) { return QString::number(f.pageDesign().margin); },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { return readCount(t, 0, d.margin); }); }},
+    {"Background", "#000000", [](const Form1& f) { return f.pageDesign().background.name(); },
+     [](Form1& f, const QString& t) {
+       return editDesign(f, [&](PageDesign& d) {
+         const QColor colour = QColor::fromString(t);
+         if (!colour.isValid()) return false;
+         d.background = colour;
+         return true;
+       });
+     }},
+    {"Fill", "0", [](const Form1& f) { return QString::number(int(f.pageDesign().fitting)); },
+     [](Form1& f, const QString& t) {
+       return editDesign(f, [&](PageDesign& d) {
+         if (t != u"0" && t != u"1") return false;
+         d.fitting = t == u"1" ? PageDesign::Fitting::Fill : PageDesign::Fitting::Fit;
+         return true;
+       });
+     }},
+    {"Caption", "", [](const Form1& f) { return f.pageDesign().caption; },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.caption = t; return true; }); }},
+    {"CaptionSize", "12", [](const Form1& f) { return QString::number(f.pageDesign().captionSize); },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { return readCount(t, 1, d.captionSize); }); }},
+    {"Header", "", [](const Form1& f) { return f.pageDesign().header; },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.header = t; return true; }); }},
+    {"Footer", "", [](const Form1& f) { return f.pageDesign().footer; },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.footer = t; return true; }); }},
+    {"Paper", "", [](const Form1& f) { return f.pageDesign().paper; },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.paper = t; return true; }); }},
+    {"Dpi", "0", [](const Form1& f) { return QString::number(f.pageDesign().dpi); },
+     [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { return readCount(t, 0, d.dpi); }); }},
+};
+
+}  // namespace
+
+std::span<const AddedSetting> addedSettingsTable() { return kAdded; }
+
+QSet<QString> loadAddedSettings(Form1& form, SettingsStore& settings) {
+  QSet<QString> stored;
+  for (const AddedSetting& setting : addedSettingsTable()) {
+    const QString key = QString::fromLatin1(setting.key);
+    const QString text = settings.read(kApp, kSection, key, kAbsent);
+    if (text == kAbsent) continue;
+    stored.insert(key);
+    if (!setting.setText(form, text)) setting.setText(form, QString::fromLatin1(setting.defaultText));
+  }
+  return stored;
+}
+
+void storeAddedSettings(const Form1& form, SettingsStore& settings, const QSet<QString>& keysStored) {
+  for (const AddedSetting& setting : addedSettingsTable()) {
+    const QString key = QString::fromLatin1(setting.key);
+    const QString text = setting.text(form);
+    if (text == QString::fromLatin1(setting.defaultText) && !keysStored.contains(key)) continue;
+    settings.write(kApp, kSection, key, text);
+  }
+}
