@@ -38,8 +38,14 @@ int main(int argc, char** argv) {
   message.type = atom(connection, "WM_PROTOCOLS");
   message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
   message.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-  const int failed = xcb_flush(connection) <= 0;
+  // Checked, so the server has handled the request before the connection closes: a request
+  // still in flight when its client disconnects may be dropped unseen, and the close lost.
+  xcb_generic_error_t* error = xcb_request_check(
+      connection, xcb_send_event_checked(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                                         reinterpret_cast<const char*>(&message)));
+  const int failed = error != nullptr;
+  if (error) std::fprintf(stderr, "close_window: the server refused the message (error %d)\n", int(error->error_code));
+  std::free(error);
   xcb_disconnect(connection);
   return failed;
 }
