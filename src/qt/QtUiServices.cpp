@@ -2,7 +2,6 @@
 
 #include "qt/AboutDialog.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,10 +12,6 @@
 void QtUiServices::doEvents() {
   constexpr qint64 kFrameMs = 40;
   if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kFrameMs) return;
-  // A drop runs inside the dispatch of a posted event. There, the glib event loop reads the X
-  // connection only after a fresh wake-up, and the outer dispatch can swallow the one the X
-  // reader gave for a lone message such as the close box's: it would wait until the drop ends.
-  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
   QApplication::processEvents(QEventLoop::AllEvents);
   sinceEvents_.start();
 }
