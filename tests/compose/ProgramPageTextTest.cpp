@@ -1,6 +1,7 @@
 #include "support/TestImages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,24 +9,44 @@
 #include <gtest/gtest.h>
 
 // The built program writes text on its pages from the command line with no display at all: it
-// takes fonts from an offscreen GUI application only for such a run.
-TEST(ProgramPageText, CaptionsAreWrittenWithoutADisplay) {
+// takes fonts from an offscreen GUI application only for such a run, whether the caption is given
+// or was stored by the window.
+
+namespace {
+
+struct TextCase {
+  const char* name;
+  const char* option;  // the caption given, or nothing
+  const char* stored;  // the caption the settings file holds, or nothing
+};
+
+class ProgramPageText : public ::testing::TestWithParam<TextCase> {};
+
+}  // namespace
+
+TEST_P(ProgramPageText, CaptionsAreWrittenWithoutADisplay) {
   QTemporaryDir temp;
   ASSERT_TRUE(temp.isValid());
   QImage red(120, 80, QImage::Format_RGB32);
   red.fill(qRgb(220, 20, 20));
   const QString input = temp.filePath(QStringLiteral("赤.png"));
   ASSERT_TRUE(red.save(input));
+  if (*GetParam().stored) {
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("config/Pixquilt")));
+    QFile settings(temp.filePath(QStringLiteral("config/Pixquilt/Pixquilt.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QByteArray("[Settings]\nCaption=") + GetParam().stored + "\n");
+  }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.filePath(QStringLiteral("config")));
+  QStringList arguments{QStringLiteral("--batch"), QStringLiteral("--quiet"), QStringLiteral("--size=400x300"),
+                        QStringLiteral("--grid=2x1"), QStringLiteral("--format=bmp"), QStringLiteral("--background=white"),
+                        QStringLiteral("--caption-size=20"), QStringLiteral("--out=") + temp.path(), input};
+  if (*GetParam().option) arguments << QStringLiteral("--caption=") + QString::fromUtf8(GetParam().option);
   QProcess process;
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(PIXQUILT_PROGRAM),
-                {QStringLiteral("--batch"), QStringLiteral("--quiet"), QStringLiteral("--size=400x300"),
-                 QStringLiteral("--grid=2x1"), QStringLiteral("--format=bmp"), QStringLiteral("--background=white"),
-                 QStringLiteral("--caption={stem} {w}x{h}"), QStringLiteral("--caption-size=20"),
-                 QStringLiteral("--out=") + temp.path(), input});
+  process.start(QStringLiteral(PIXQUILT_PROGRAM), arguments);
   ASSERT_TRUE(process.waitForFinished(60000));
   ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
   ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
@@ -38,3 +59,7 @@ TEST(ProgramPageText, CaptionsAreWrittenWithoutADisplay) {
   EXPECT_GT(ink, 30) << "no caption text";
   EXPECT_TRUE(isFilledWith(page.copy(200, 0, 200, 300), qRgb(255, 255, 255))) << "the empty cell";
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, ProgramPageText,
+                         ::testing::Values(TextCase{"Given", "{stem} {w}x{h}", ""}, TextCase{"Stored", "", "{name}"}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
