@@ -14,10 +14,12 @@
 #include "qt/WindowCommandLine.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QThread>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -92,7 +94,13 @@ int main(int argc, char** argv) {
   const bool unknownLanguage = asked && !language;
   if (!batch && !unknownLanguage && !asksForHelpOrVersion(arguments)) return windowMain(argc, argv, language);
   // No widgets and no display: the run and the answers work the same on a server or in a script.
-  QCoreApplication app(argc, argv);
+  // Text on the pages needs fonts, which come with a GUI application; on the offscreen platform it
+  // needs no display either. Every other run keeps the plain application, and with it the very
+  // pages it has always written (a page's pixels per metre follow the application's screen).
+  const bool fonts = batch && batchNeedsFonts(arguments);
+  if (fonts) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QCoreApplication> app =
+      fonts ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   setApplicationIdentity();
   // The command line speaks English unless asked otherwise, and its texts are made only from here
   // on, in that language; a wrong --lang is a usage error.
@@ -104,6 +112,6 @@ int main(int argc, char** argv) {
   }
   QCommandLineParser parser;
   describeWindowCommandLine(parser);
-  parser.process(app);  // prints the help or the version, and exits
+  parser.process(*app);  // prints the help or the version, and exits
   return 0;
 }

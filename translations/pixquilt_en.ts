@@ -184,6 +184,62 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>%1 / %2 ﾌｧｲﾙ</source>
         <translation>%1 / %2 files</translation>
     </message>
+    <message>
+        <source>ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡</source>
+        <translation>Space between the cells in pixels (default 0).</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡</source>
+        <translation>Margin around the page in pixels (default 0).</translation>
+    </message>
+    <message>
+        <source>間隔､余白､帯の色: #rrggbb または色の名前(省略時 black)｡</source>
+        <translation>Colour of the gaps, margin and bands: #rrggbb or a colour name (default black).</translation>
+    </message>
+    <message>
+        <source>画像でｻﾑﾈｲﾙ全体を埋め､はみ出した部分を切り取ります(省略時: 画像全体を収めます)｡</source>
+        <translation>Fill each cell with its picture, cropping what overhangs (default: fit the whole picture).</translation>
+    </message>
+    <message>
+        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {w} {h} {today} は置き換えられます｡</source>
+        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {w} {h} {today} are replaced.</translation>
+    </message>
+    <message>
+        <source>ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡</source>
+        <translation>Text size of the caption, header and footer in pixels (default 12).</translation>
+    </message>
+    <message>
+        <source>各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡</source>
+        <translation>Line at the top of each page (the tokens of --caption).</translation>
+    </message>
+    <message>
+        <source>各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡</source>
+        <translation>Line at the bottom of each page (the tokens of --caption).</translation>
+    </message>
+    <message>
+        <source>用紙: %1 (横向きは -landscape を付けます)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡</source>
+        <translation>Paper: %1 (add -landscape for landscape); the page size follows from the paper and the resolution.</translation>
+    </message>
+    <message>
+        <source>解像度(dpi)｡保存するﾍﾟｰｼﾞに記録します(--paper の省略時 300)｡</source>
+        <translation>Resolution in dots per inch, stored in every page (300 with --paper unless given).</translation>
+    </message>
+    <message>
+        <source>#rrggbb または色の名前(white､navy など)</source>
+        <translation>#rrggbb or a colour name (white, navy, ...)</translation>
+    </message>
+    <message>
+        <source>次のいずれか(-landscape を付けても可): %1</source>
+        <translation>one of (optionally with -landscape): %1</translation>
+    </message>
+    <message>
+        <source>--paper は --size とも --cell とも一緒に指定できません</source>
+        <translation>--paper cannot be given with --size or --cell</translation>
+    </message>
+    <message>
+        <source>--paper %1 を %2 dpi にすると､ﾍﾟｰｼﾞが 32767 画素を超えます</source>
+        <translation>--paper %1 at %2 dpi makes a page of more than 32767 pixels</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>

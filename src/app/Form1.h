@@ -102,7 +102,8 @@ class Form1 {
 
   // ---- Page design (beyond the grid; stored with the settings) ----
   const PageDesign& pageDesign() const { return pageDesign_; }
-  void setPageDesign(const PageDesign& design) { pageDesign_ = design; }
+  // A changed design is applied with the grid: the next drop starts a page laid out by it.
+  void setPageDesign(const PageDesign& design);
 
   // ---- Startup and shutdown (app/) ----
   void Form_Load();
@@ -194,6 +195,8 @@ class Form1 {
   bool unloaded_ = false;
   bool zeroCellShown_ = false;
   PageDesign pageDesign_;
+  // Pictures placed since the drop began, for the captions' running number.
+  int dropNumber_ = 0;
   // The added settings' keys the settings file held when it was read.
   QSet<QString> addedKeysStored_;
 };
