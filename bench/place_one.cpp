@@ -28,6 +28,7 @@ class SilentUi : public UiServices {
   void showMessage(const QString&, const QString&) override {}
   void showAbout() override {}
   QString chooseFolder(const QString&, const QString&) override { return {}; }
+  QStringList chooseFiles(const QString&, const QString&, const QStringList&) override { return {}; }
 };
 
 // The hint that lets the decoder reduce is dropped: every file decodes at full size.

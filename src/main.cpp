@@ -1,6 +1,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
 #include "app/Language.h"
+#include "app/LanguageChoice.h"
 #include "batch/BatchMain.h"
 #include "batch/BatchOptions.h"
 #include "compose/PrefetchingPictureSource.h"
@@ -39,7 +40,8 @@ bool asksForHelpOrVersion(const QStringList& arguments) {
 }
 
 // The window: the files named on the command line are dropped onto it once it is up.
-// The language is the one --lang names, else the stored one; a choice made with --lang is kept.
+// The language is the one --lang names, else the stored one; a choice made with --lang or from the
+// menu is kept.
 int windowMain(int argc, char** argv, std::optional<Language> asked) {
   QApplication app(argc, argv);
   QtSettingsStore settings;
@@ -55,12 +57,13 @@ int windowMain(int argc, char** argv, std::optional<Language> asked) {
   PrefetchingPictureSource pictures(QThread::idealThreadCount());
   Form1 form(ui, settings, pictures);
   form.Form_Load();
-  MainWindow window(form);
+  LanguageChoice languageChoice(settings, ui, language, stored.stored);
+  MainWindow window(form, languageChoice);
   ui.setOwner(&window);
   window.show();
   dropFilesAfterStartUp(window, ui, parser.positionalArguments());
   const int status = app.exec();
-  writeLanguageSetting(settings, language, stored.stored);
+  languageChoice.store();
   return status;
 }
 

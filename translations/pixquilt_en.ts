@@ -405,6 +405,172 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)…</source>
+        <translation>&amp;About Pixquilt…</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>フォルダーを追加(&amp;D)…</source>
+        <translation>Add &amp;Folder…</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ページの詳細設定(&amp;P)…</source>
+        <translation>&amp;Page Design…</translation>
+    </message>
+    <message>
+        <source>次回の起動から%1で表示します｡</source>
+        <translation>Pixquilt will be shown in %1 from its next start.</translation>
+    </message>
+    <message>
+        <source>画像を追加(&amp;A)…</source>
+        <translation>&amp;Add Pictures…</translation>
+    </message>
+    <message>
+        <source>画像ファイル (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>追加するフォルダーを選んで下さい</source>
+        <translation>Choose the folder to add</translation>
+    </message>
+    <message>
+        <source>追加する画像ファイルを選んで下さい</source>
+        <translation>Choose the pictures to add</translation>
+    </message>
+</context>
+<context>
+    <name>PageDesign</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>{name} ファイル名　{stem} 拡張子を除いた名前　{folder} フォルダー名
+{date} 撮影日時　{n} 通し番号　{page} ページ番号
+{w} {h} 元の幅と高さ　{today} 今日の日付</source>
+        <translation>{name} file name   {stem} name without extension   {folder} folder name
+{date} date taken   {n} running number   {page} page number
+{w} {h} original width and height   {today} today&apos;s date</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>なし (総画素のまま)</source>
+        <translation>None (the page size in pixels)</translation>
+    </message>
+    <message>
+        <source>キャプション(&amp;C)</source>
+        <translation>&amp;Caption</translation>
+    </message>
+    <message>
+        <source>フッター(&amp;O)</source>
+        <translation>F&amp;ooter</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>ヘッダー(&amp;E)</source>
+        <translation>H&amp;eader</translation>
+    </message>
+    <message>
+        <source>ページの詳細設定</source>
+        <translation>Page Design</translation>
+    </message>
+    <message>
+        <source>余白(&amp;M)</source>
+        <translation>&amp;Margin</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文字の大きさ(&amp;Z)</source>
+        <translation>Caption si&amp;ze</translation>
+    </message>
+    <message>
+        <source>枠いっぱいに切り抜く(&amp;I)</source>
+        <translation>F&amp;ill the cell, cropping</translation>
+    </message>
+    <message>
+        <source>横向き(&amp;L)</source>
+        <translation>&amp;Landscape</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>用紙(&amp;R)</source>
+        <translation>Pape&amp;r</translation>
+    </message>
+    <message>
+        <source>画像全体を収める(&amp;T)</source>
+        <translation>Fi&amp;t the whole picture</translation>
+    </message>
+    <message>
+        <source>背景色(&amp;B)</source>
+        <translation>&amp;Background</translation>
+    </message>
+    <message>
+        <source>背景色「%1」がわかりません｡#rrggbb の形か色の名前 (black, white など) で指定して下さい｡</source>
+        <translation>The background &quot;%1&quot; is not a colour. Give it as #rrggbb or as a colour name (black, white, …).</translation>
+    </message>
+    <message>
+        <source>色を選ぶ(&amp;K)…</source>
+        <translation>Pic&amp;k Colour…</translation>
+    </message>
+    <message>
+        <source>解像度(&amp;D)</source>
+        <translation>&amp;Dots per inch</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>間隔(&amp;G)</source>
+        <translation>&amp;Gap</translation>
+    </message>
+    <message>
+        <source>用紙「%1」がわかりません｡</source>
+        <translation>The paper &quot;%1&quot; is not known.</translation>
+    </message>
+    <message>
+        <source>%1 を %2 dpi にすると %3 × %4 ピクセルになり､大きすぎて設定できません｡(1 辺 %5 まで)</source>
+        <translation>%1 at %2 dpi is %3 × %4 pixels, too large to set (at most %5 a side).</translation>
+    </message>
+</context>
+<context>
     <name>Pixquilt</name>
     <message>
         <source>画像の保存</source>

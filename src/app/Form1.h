@@ -87,6 +87,8 @@ class Form1 {
 
   MousePointer mousePointer() const { return mousePointer_; }
   std::function<void()> onMousePointerChanged;
+  // Runs as a drop starts and ends, once the designed frames have followed (busy: they are off).
+  std::function<void(bool busy)> onBusyChanged;
 
   // Every control by its design name, for the view and for tests. Null for an unknown name.
   Control* control(const QString& name) const { return controls_.value(name); }
@@ -141,6 +143,9 @@ class Form1 {
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
   bool busy() const { return busy_; }
   void btnCancel_Click();
+  // The menu bar's ways in: the files or the folder the user chooses go in as a drop of them.
+  void mnuAddFiles_Click();
+  void mnuAddFolder_Click();
 
   // ---- Output (output/) ----
   QString MakeSaveName(const std::int16_t& page) const;

@@ -111,6 +111,7 @@ void Form1::SetBusy(const bool& busy) {
   frmHozon.setEnabled(!busy);
   frmSettei.setEnabled(!busy);
   btnCancel.setEnabled(busy);
+  if (onBusyChanged) onBusyChanged(busy);
 }
 
 // Saves the full page in the selected format, then advances the page number and empties the
