@@ -1,19 +1,13 @@
 #include "compose/DroppedFiles.h"
 
 #include "platform/FolderFiles.h"
+#include "platform/ImageLoader.h"
 
 #include <QDir>
-#include <QImageReader>
 
 #include <algorithm>
 
 namespace {
-
-bool hasImageSuffix(const QString& name) {
-  static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return dot >= 0 && formats.contains(name.mid(dot + 1).toLower().toLatin1());
-}
 
 // A digit of any script (ASCII, fullwidth, Arabic-Indic) stands for its value wherever it is
 // compared, so "file１０" sorts with "file10", and the order stays one order: an ASCII digit and a
@@ -67,7 +61,7 @@ QStringList expandDroppedPaths(const QStringList& dropped) {
       continue;
     }
     QStringList names = folder_files::readableFileNames(path);
-    names.removeIf([](const QString& name) { return !hasImageSuffix(name); });
+    names.removeIf([](const QString& name) { return !hasPictureSuffix(name); });
     std::sort(names.begin(), names.end(), naturalNameLess);
     for (const QString& name : names) paths << QDir::toNativeSeparators(QDir(path).filePath(name));
   }

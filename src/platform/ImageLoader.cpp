@@ -1,10 +1,12 @@
 #include "platform/ImageLoader.h"
 
 #include "platform/DecodeLimits.h"
+#include "platform/HeifDecoder.h"
 #include "platform/InputFile.h"
 #include "platform/JpegDecoder.h"
 #include "platform/Orientation.h"
 #include "platform/PngChunkCheck.h"
+#include "platform/RawPreviewDecoder.h"
 #include "platform/ReasonTexts.h"
 
 #include <QColorSpace>
@@ -74,6 +76,13 @@ LoadResult readWithQt(QImageReader& reader) {
 
 }  // namespace
 
+bool hasPictureSuffix(const QString& name) {
+  static const QList<QByteArray> qtFormats = QImageReader::supportedImageFormats();
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return (dot >= 0 && qtFormats.contains(name.mid(dot + 1).toLower().toLatin1())) || heif_decoder::hasHeifSuffix(name) ||
+         raw_preview::hasRawSuffix(name);
+}
+
 LoadResult loadPicture(const QString& path, QSize fitInto) {
   const InputFile input(path);
   if (!input.error().isEmpty()) return failure(input.error());
@@ -89,11 +98,19 @@ LoadResult loadPicture(const QString& path, QSize fitInto) {
     reader.setDevice(&file);
     reader.setFormat({});
   }
-  const QByteArray format = reader.format();
-  if (format.isEmpty()) return failure(reason_texts::fromLibrary(reader.errorString()));
+  // Formats Qt does not read here are known by their content (HEIF), or by their name when Qt
+  // sees nothing it reads or only the TIFF that most RAW formats are built on.
+  const bool heif = heif_decoder::isHeif(readingAside(file, [](QIODevice& device) { return device.seek(0) ? device.read(32) : QByteArray(); }));
+  const QByteArray format = heif ? QByteArray() : reader.format();
+  const bool raw = !heif && raw_preview::hasRawSuffix(path) && (format.isEmpty() || format == "tiff");
+  if (format.isEmpty() && !heif && !raw) return failure(reason_texts::fromLibrary(reader.errorString()));
 
   LoadResult result;
-  if (format == "jpeg" || format == "jpg") {
+  if (heif) {
+    result = heif_decoder::decode(input, fitInto);
+  } else if (raw) {
+    result = raw_preview::decode(input, fitInto);
+  } else if (format == "jpeg" || format == "jpg") {
     result = jpeg_decoder::decode(input, fitInto);
   } else if (const QString problem = format == "png" ? readingAside(file, pngChunkProblem) : QString();
              !problem.isEmpty()) {

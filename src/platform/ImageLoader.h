@@ -20,3 +20,6 @@ struct LoadResult {
 // the reader forever), give an error value. Pixels a damaged file leaves undecoded come out the
 // same every time (transparent, grey, or its palette's first colour), never whatever memory held.
 LoadResult loadPicture(const QString& path, QSize fitInto = QSize());
+
+// Whether a file's name says it is a picture loadPicture reads (a folder drop takes only these).
+bool hasPictureSuffix(const QString& name);
