@@ -7,8 +7,6 @@
 #include "platform/ReasonTexts.h"
 
 #include <QColorSpace>
-#include <QFileInfo>
-#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -131,6 +129,12 @@ Handle coveringThumbnail(const heif_image_handle* primary, QSize natural, QSize 
   return best;
 }
 
+QColorSpace owningNclx(heif_color_profile_nclx* nclx) {
+  const QColorSpace space = colourSpaceOfNclx(*nclx);
+  heif_nclx_color_profile_free(nclx);
+  return space;
+}
+
 // The embedded ICC profile, or the colour space of the nclx description; invalid for sRGB or
 // none at all.
 QColorSpace colourSpaceOf(const heif_image_handle* handle) {
@@ -144,17 +148,26 @@ QColorSpace colourSpaceOf(const heif_image_handle* handle) {
     case heif_color_profile_type_nclx: {
       heif_color_profile_nclx* nclx = nullptr;
       if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok) return {};
-      const QColorSpace space = colourSpaceOfNclx(*nclx);
-      heif_nclx_color_profile_free(nclx);
-      return space;
+      return owningNclx(nclx);
     }
     default: return {};
   }
 }
 
+// The nclx description a decoder found in the coded stream itself (HEVC and AV1 carry one),
+// for files whose container describes no colours.
+QColorSpace colourSpaceOfStream(const heif_image* decoded) {
+  heif_color_profile_nclx* nclx = nullptr;
+  if (heif_image_get_color_profile_type(decoded) != heif_color_profile_type_nclx ||
+      heif_image_get_nclx_color_profile(decoded, &nclx).code != heif_error_Ok)
+    return {};
+  return owningNclx(nclx);
+}
+
 // Decodes the item upright, 8 bits a channel: libheif reduces 10- and 12-bit pictures itself, so
-// their values arrive scaled to 0-255 like any other.
-LoadResult decodeItem(const heif_image_handle* item, QSize natural) {
+// their values arrive scaled to 0-255 like any other. Its colours are those describedBy gives
+// (the item, or the primary image for a thumbnail that describes none), else the stream's.
+LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* describedBy, QSize natural) {
   const bool alpha = heif_image_handle_has_alpha_channel(item);
   const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
   options->convert_hdr_to_8bit = 1;
@@ -174,15 +187,16 @@ LoadResult decodeItem(const heif_image_handle* item, QSize natural) {
   QImage converted = QImage(pixels, size.width(), size.height(), stride, format)
                          .convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   if (converted.isNull()) return failure(reason_texts::outOfMemoryDecoding());
+  const bool described = heif_image_handle_get_color_profile_type(describedBy) != heif_color_profile_type_not_present;
+  if (const QColorSpace colours = described ? colourSpaceOf(describedBy) : colourSpaceOfStream(decoded); colours.isValid())
+    converted.setColorSpace(colours);
   return {{converted, natural}, {}, {}};
 }
 
 }  // namespace
 
-bool hasHeifSuffix(const QString& path) {
-  static const QStringList suffixes = {QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("hif"),
-                                       QStringLiteral("avif")};
-  return suffixes.contains(QFileInfo(path).suffix().toLower());
+QStringList suffixes() {
+  return {QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("hif"), QStringLiteral("avif")};
 }
 
 bool isHeif(const QByteArray& head) {
@@ -217,12 +231,10 @@ LoadResult decode(const InputFile& file, QSize fitInto) {
 
   const Handle thumbnail = coveringThumbnail(primary.get(), natural, jpeg_decoder::neededSize(natural, fitInto));
   const heif_image_handle* item = thumbnail ? thumbnail.get() : primary.get();
-  LoadResult result = decodeItem(item, natural);
-  if (!result.ok()) return failed(result.error);
   // A thumbnail without a colour description of its own is the primary image's, reduced.
   const bool describesItself = heif_image_handle_get_color_profile_type(item) != heif_color_profile_type_not_present;
-  if (const QColorSpace colours = colourSpaceOf(describesItself ? item : primary.get()); colours.isValid())
-    result.picture.pixels.setColorSpace(colours);
+  LoadResult result = decodeItem(item, describesItself ? item : primary.get(), natural);
+  if (!result.ok()) return failed(result.error);
   return result;
 }
 

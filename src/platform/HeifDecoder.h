@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QStringList>
 
 class InputFile;
 
@@ -13,8 +14,8 @@ class InputFile;
 // applied on top), its colour profile attached for the loader's conversion to sRGB, alpha kept.
 namespace heif_decoder {
 
-// Whether a file's name marks it as HEIF (.heic, .heif, .hif, .avif).
-bool hasHeifSuffix(const QString& path);
+// The file name suffixes of HEIF files (heic, heif, hif, avif).
+QStringList suffixes();
 
 // Whether the first bytes of a file (at least 12) are a HEIF file libheif reads.
 bool isHeif(const QByteArray& head);

@@ -76,11 +76,16 @@ LoadResult readWithQt(QImageReader& reader) {
 
 }  // namespace
 
+QStringList readableSuffixes() {
+  QStringList suffixes = heif_decoder::suffixes() + raw_preview::suffixes();
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) suffixes << QString::fromLatin1(format);
+  return suffixes;
+}
+
 bool hasPictureSuffix(const QString& name) {
-  static const QList<QByteArray> qtFormats = QImageReader::supportedImageFormats();
+  static const QStringList suffixes = readableSuffixes();
   const qsizetype dot = name.lastIndexOf(u'.');
-  return (dot >= 0 && qtFormats.contains(name.mid(dot + 1).toLower().toLatin1())) || heif_decoder::hasHeifSuffix(name) ||
-         raw_preview::hasRawSuffix(name);
+  return dot >= 0 && suffixes.contains(name.mid(dot + 1).toLower());
 }
 
 LoadResult loadPicture(const QString& path, QSize fitInto) {
@@ -93,7 +98,10 @@ LoadResult loadPicture(const QString& path, QSize fitInto) {
   // A reader of an open descriptor does not see the name, so the format is judged as Qt judges a
   // file it opens by name: the suffix's format when that reader takes the content (a format
   // without a signature, TGA, is known by its suffix alone), else whatever the content says.
-  QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+  // A RAW name is no hint for Qt, which has no reader by that name and would keep the name as the
+  // format of whatever reader takes the content.
+  const bool rawName = raw_preview::hasRawSuffix(path);
+  QImageReader reader(&file, rawName ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1());
   if (!reader.canRead()) {
     reader.setDevice(&file);
     reader.setFormat({});
@@ -102,7 +110,7 @@ LoadResult loadPicture(const QString& path, QSize fitInto) {
   // sees nothing it reads or only the TIFF that most RAW formats are built on.
   const bool heif = heif_decoder::isHeif(readingAside(file, [](QIODevice& device) { return device.seek(0) ? device.read(32) : QByteArray(); }));
   const QByteArray format = heif ? QByteArray() : reader.format();
-  const bool raw = !heif && raw_preview::hasRawSuffix(path) && (format.isEmpty() || format == "tiff");
+  const bool raw = !heif && rawName && (format.isEmpty() || format == "tiff");
   if (format.isEmpty() && !heif && !raw) return failure(reason_texts::fromLibrary(reader.errorString()));
 
   LoadResult result;

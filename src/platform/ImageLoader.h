@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Decoding a picture file into a Picture, or an error with the reader's reason.
 struct LoadResult {
@@ -20,6 +21,9 @@ struct LoadResult {
 // the reader forever), give an error value. Pixels a damaged file leaves undecoded come out the
 // same every time (transparent, grey, or its palette's first colour), never whatever memory held.
 LoadResult loadPicture(const QString& path, QSize fitInto = QSize());
+
+// The file name suffixes (lower case, without the dot) of the formats loadPicture reads.
+QStringList readableSuffixes();
 
 // Whether a file's name says it is a picture loadPicture reads (a folder drop takes only these).
 bool hasPictureSuffix(const QString& name);

@@ -29,12 +29,12 @@ QString reasonOf(int error) {
 
 }  // namespace
 
-bool hasRawSuffix(const QString& path) {
-  static const QStringList suffixes = {QStringLiteral("dng"), QStringLiteral("cr2"), QStringLiteral("cr3"),
-                                       QStringLiteral("nef"), QStringLiteral("arw"), QStringLiteral("raf"),
-                                       QStringLiteral("orf"), QStringLiteral("rw2")};
-  return suffixes.contains(QFileInfo(path).suffix().toLower());
+QStringList suffixes() {
+  return {QStringLiteral("dng"), QStringLiteral("cr2"), QStringLiteral("cr3"), QStringLiteral("nef"),
+          QStringLiteral("arw"), QStringLiteral("raf"), QStringLiteral("orf"), QStringLiteral("rw2")};
 }
+
+bool hasRawSuffix(const QString& path) { return suffixes().contains(QFileInfo(path).suffix().toLower()); }
 
 int orientationOfFlip(int flip) {
   // dcraw reads an EXIF orientation o into flip as "50132467"[o]; this is the way back.

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class InputFile;
 
@@ -13,7 +14,10 @@ class InputFile;
 // never developed; a RAW without a JPEG preview is refused with that reason.
 namespace raw_preview {
 
-// Whether a file's name marks it as one of the RAW formats above.
+// The file name suffixes of the RAW formats above.
+QStringList suffixes();
+
+// Whether a file's name marks it as one of them.
 bool hasRawSuffix(const QString& path);
 
 // LibRaw's flip (dcraw's code: 0 upright, 3 half turn, 5 quarter turn anticlockwise, 6 clockwise,
