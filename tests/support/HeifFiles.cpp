@@ -49,6 +49,12 @@ void fillPlane(heif_image* image, const QImage& picture, bool alpha, int bitDept
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// x265, the HEVC encoder these files are made with (the program itself only decodes), keeps a
+// few buffers of each encoder it has run until the process ends: not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libx265.so\n"; }
+#endif
+
 QByteArray encodeHeif(const QImage& stored, const HeifEncoding& how, QString* error) {
   const auto failed = [error](const heif_error& e) {
     *error = QString::fromUtf8(e.message);
