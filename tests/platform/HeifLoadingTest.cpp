@@ -198,9 +198,10 @@ TEST_F(HeifLoading, RefusesDamagedFilesWithAReason) {
                {"BoxLongerThanTheFile", badBox}};
   for (const auto& c : cases) {
     for (QSize fitInto : {QSize(), QSize(20, 20)}) {
+      // Some damage still decodes to a picture; what must never happen is a crash or a refusal
+      // without a reason.
       const LoadResult loaded = loadPicture(write(QStringLiteral("bad.heic"), c.bytes), fitInto);
-      if (loaded.ok()) continue;  // some damage still decodes to a picture; it must only not crash
-      EXPECT_FALSE(loaded.error.isEmpty()) << c.name;
+      EXPECT_TRUE(loaded.ok() || !loaded.error.isEmpty()) << c.name;
     }
   }
   for (const auto& c : {cases[0], cases[1], cases[2], cases[4]})
