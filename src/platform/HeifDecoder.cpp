@@ -42,6 +42,8 @@ QString reasonOf(const heif_error& error) {
   }
 }
 
+QString noImageData() { return reason_texts::damagedFile(QStringLiteral("HEIF"), QStringLiteral("no image data")); }
+
 // libheif reads the file through pread() on the descriptor the loader checked, never a mapping
 // and never the name again (see InputFile), up to the size it had when it was opened.
 struct DescriptorReader {
@@ -179,7 +181,7 @@ LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* de
   int stride = 0;
   const uint8_t* pixels = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
   const QSize size(heif_image_get_primary_width(decoded), heif_image_get_primary_height(decoded));
-  if (!pixels || size.isEmpty()) return failure(reason_texts::damagedFile(QStringLiteral("HEIF"), {}));
+  if (!pixels || size.isEmpty()) return failure(noImageData());
   const QImage::Format format = !alpha ? QImage::Format_RGB888
                                 : heif_image_handle_is_premultiplied_alpha(item) ? QImage::Format_RGBA8888_Premultiplied
                                                                                  : QImage::Format_RGBA8888;
@@ -227,7 +229,7 @@ LoadResult decode(const InputFile& file, QSize fitInto) {
   const QSize coded(heif_image_handle_get_ispe_width(primary.get()), heif_image_handle_get_ispe_height(primary.get()));
   for (QSize declared : {natural, coded})
     if (decode_limits::exceedsBudget(declared)) return failure(decode_limits::tooLargeReason(declared));
-  if (natural.isEmpty()) return failure(reason_texts::damagedFile(QStringLiteral("HEIF"), {}));
+  if (natural.isEmpty()) return failure(noImageData());
 
   const Handle thumbnail = coveringThumbnail(primary.get(), natural, jpeg_decoder::neededSize(natural, fitInto));
   const heif_image_handle* item = thumbnail ? thumbnail.get() : primary.get();

@@ -43,7 +43,9 @@ struct ErrorManager {
 // Warnings (stray bytes) are not the user's business: the picture still comes. The one that
 // matters, data that ends early, is remembered for the note.
 void noteWarning(j_common_ptr info, int level) {
-  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(info->err)->endedEarly = true;
+  if (level >= 0) return;  // trace messages
+  ++info->err->num_warnings;
+  if (info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(info->err)->endedEarly = true;
 }
 
 struct Header {
@@ -188,8 +190,8 @@ namespace {
 // What was read is not what the decode started from; empty when it is.
 using ReadProblem = std::function<QString()>;
 
-// The decode after the data source is set: orientation 0 takes the EXIF orientation of the data.
-LoadResult decodeFrom(Decompressor& jpeg, QSize fitInto, int orientation, const ReadProblem& readProblem) {
+// The decode after the data source is set: givenOrientation 0 takes the EXIF orientation of the data.
+LoadResult decodeFrom(Decompressor& jpeg, QSize fitInto, int givenOrientation, const ReadProblem& readProblem) {
   if (!readHeader(&jpeg.info, &jpeg.errors, &jpeg.header)) {
     const QString problem = readProblem();
     return failure(problem.isEmpty() ? jpeg.reason() : problem);
@@ -197,7 +199,7 @@ LoadResult decodeFrom(Decompressor& jpeg, QSize fitInto, int orientation, const 
 
   const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
   if (decode_limits::exceedsBudget(stored)) return failure(decode_limits::tooLargeReason(stored));
-  const int turn = orientation != 0 ? orientation : exifOrientation(jpeg.info);
+  const int turn = givenOrientation != 0 ? givenOrientation : exifOrientation(jpeg.info);
   const QSize natural = orientation::swapsAxes(turn) ? stored.transposed() : stored;
   QSize needed = neededSize(natural, fitInto);
   if (orientation::swapsAxes(turn)) needed.transpose();
@@ -239,10 +241,10 @@ LoadResult decode(const InputFile& file, QSize fitInto) {
   return decodeFrom(jpeg, fitInto, 0, [&] { return readProblem(file, jpeg.source); });
 }
 
-LoadResult decodeInMemory(const QByteArray& data, QSize fitInto, int orientation) {
+LoadResult decodeInMemory(const QByteArray& data, QSize fitInto, int givenOrientation) {
   Decompressor jpeg;
   jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char*>(data.constData()), (unsigned long)data.size());
-  return decodeFrom(jpeg, fitInto, orientation, [] { return QString(); });
+  return decodeFrom(jpeg, fitInto, givenOrientation, [] { return QString(); });
 }
 
 }  // namespace jpeg_decoder

@@ -27,8 +27,9 @@ int scaleDenominator(QSize stored, QSize needed);
 // one that shrinks, grows or fails to read meanwhile is refused.
 LoadResult decode(const InputFile& file, QSize fitInto);
 
-// The same for JPEG data already in memory (a camera's embedded preview), turned by orientation
-// (1 to 8, as EXIF counts) instead of any EXIF orientation the data carries; 0 takes the data's own.
-LoadResult decodeInMemory(const QByteArray& data, QSize fitInto, int orientation);
+// The same for JPEG data already in memory (a camera's embedded preview), turned by
+// givenOrientation (1 to 8, as EXIF counts) instead of any EXIF orientation the data carries; 0
+// takes the data's own.
+LoadResult decodeInMemory(const QByteArray& data, QSize fitInto, int givenOrientation);
 
 }  // namespace jpeg_decoder
