@@ -3,28 +3,30 @@
 # followed by the benchmark kit's floor on those JPEGs, the way a user without HEIF support
 # would get there. Decode time per file, medians over interleaved rounds.
 #
-# usage: bench/heic-bench.sh [-r ROUNDS] [-n FILES] [-t THREADS] [-w WORKLOAD] [-o WORKDIR] CORPUS
+# usage: bench/heic-bench.sh [-r ROUNDS] [-n FILES] [-t THREADS] [-w WORKLOAD] [-o WORKDIR] [-x] CORPUS
 #
 # CORPUS is the kit's JPEG corpus (make_corpus.sh); the first FILES (default 40) of its JPEGs are
-# encoded once with heif-enc (quality 85, with a 320-pixel thumbnail as phones write) into
-# WORKDIR/heic and kept for later runs. WORKLOAD as the kit names them (default W1); THREADS
-# (default 1) for all three tools: heif-convert runs that many files at once. Not a test: the
-# figures depend on the machine and on what else runs, so the load is printed beside them.
+# encoded once with heif-enc (quality 85, x265's ultrafast preset to keep that step short, a
+# 320-pixel thumbnail as phones write, none with -x) into WORKDIR/heic, kept for later runs.
+# WORKLOAD as the kit names them (default W1); THREADS (default 1) for all three tools:
+# heif-convert runs that many files at once. Not a test: the figures depend on the machine and on
+# what else runs, so the load is printed beside them.
 set -euo pipefail
 
-rounds=3 count=40 threads=1 workload=W1 work=./heic-bench-work
-while getopts "r:n:t:w:o:h" option; do
+rounds=3 count=40 threads=1 workload=W1 work=./heic-bench-work thumbnail=(-t 320)
+while getopts "r:n:t:w:o:xh" option; do
   case $option in
     r) rounds=$OPTARG ;;
     n) count=$OPTARG ;;
     t) threads=$OPTARG ;;
     w) workload=$OPTARG ;;
     o) work=$OPTARG ;;
-    *) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    x) thumbnail=() ;;
+    *) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -eq 1 ] || { sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+[ $# -eq 1 ] || { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 corpus=$1
 for tool in heif-enc heif-convert; do
   command -v "$tool" >/dev/null || { echo "$tool missing (Debian package libheif-examples)" >&2; exit 2; }
@@ -43,7 +45,7 @@ mapfile -t sources < <(find -L "$corpus" -maxdepth 1 -type f -iname '*.jpg' | LC
 [ "${#sources[@]}" -gt 0 ] || { echo "no JPEG files in $corpus" >&2; exit 2; }
 for source in "${sources[@]}"; do
   target=$work/heic/$(basename "${source%.*}").heic
-  [ -s "$target" ] || heif-enc -q 85 -t 320 -o "$target" "$source" >/dev/null
+  [ -s "$target" ] || heif-enc -q 85 "${thumbnail[@]}" -p preset=ultrafast -o "$target" "$source" >/dev/null
 done
 files=("$work"/heic/*.heic)
 n=${#files[@]}
@@ -87,7 +89,8 @@ p=$(printf '%s\n' "${pix[@]}" | median)
 c=$(printf '%s\n' "${conv[@]}" | median)
 f=$(printf '%s\n' "${floor[@]}" | median)
 per() { printf '%.1f' "$(calc "1000 * $1 / $n")"; }
-printf '%d HEIC files, %s, %d thread(s), %d round(s); medians\n' "$n" "$workload" "$threads" "$rounds"
+printf '%d HEIC files (%s), %s, %d thread(s), %d round(s); medians\n' "$n" \
+  "$([ ${#thumbnail[@]} -gt 0 ] && echo "with thumbnails" || echo "no thumbnails")" "$workload" "$threads" "$rounds"
 printf '%-28s %9s %12s\n' tool "wall s" "ms per file"
 printf '%-28s %9.2f %12s\n' "pixquilt --batch" "$p" "$(per "$p")"
 printf '%-28s %9.2f %12s\n' "heif-convert (to JPEG)" "$c" "$(per "$c")"
