@@ -793,6 +793,18 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>JPEGﾃﾞｰﾀが壊れています｡</source>
         <translation>Corrupt JPEG data.</translation>
     </message>
+    <message>
+        <source>この画像の形式には対応していません: %1</source>
+        <translation>Unsupported image format: %1</translation>
+    </message>
+    <message>
+        <source>壊れた%1ﾌｧｲﾙです: %2</source>
+        <translation>Damaged %1 file: %2</translation>
+    </message>
+    <message>
+        <source>RAWﾌｧｲﾙに埋め込みのJPEGﾌﾟﾚﾋﾞｭｰがありません(RAWの現像には対応していません)｡</source>
+        <translation>The RAW file has no embedded JPEG preview (RAW files are not developed).</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -1,23 +1,13 @@
 #include "compose/DroppedFiles.h"
 
 #include "platform/FolderFiles.h"
+#include "platform/ImageLoader.h"
 
 #include <QDir>
-#include <QImageReader>
 
 #include <algorithm>
 
 namespace {
-
-const QList<QByteArray>& imageSuffixes() {
-  static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-  return formats;
-}
-
-bool hasImageSuffix(const QString& name) {
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return dot >= 0 && imageSuffixes().contains(name.mid(dot + 1).toLower().toLatin1());
-}
 
 // A digit of any script (ASCII, fullwidth, Arabic-Indic) stands for its value wherever it is
 // compared, so "file１０" sorts with "file10", and the order stays one order: an ASCII digit and a
@@ -40,7 +30,7 @@ QString digitValue(const QString& name, qsizetype from, qsizetype* end) {
 
 QStringList imageNamePatterns() {
   QStringList patterns;
-  for (const QByteArray& suffix : imageSuffixes()) patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
+  for (const QString& suffix : readableSuffixes()) patterns << QStringLiteral("*.") + suffix;
   return patterns;
 }
 
@@ -77,7 +67,7 @@ QStringList expandDroppedPaths(const QStringList& dropped) {
       continue;
     }
     QStringList names = folder_files::readableFileNames(path);
-    names.removeIf([](const QString& name) { return !hasImageSuffix(name); });
+    names.removeIf([](const QString& name) { return !hasPictureSuffix(name); });
     std::sort(names.begin(), names.end(), naturalNameLess);
     for (const QString& name : names) paths << QDir::toNativeSeparators(QDir(path).filePath(name));
   }

@@ -1,10 +1,12 @@
 #include "platform/ImageLoader.h"
 
 #include "platform/DecodeLimits.h"
+#include "platform/HeifDecoder.h"
 #include "platform/InputFile.h"
 #include "platform/JpegDecoder.h"
 #include "platform/Orientation.h"
 #include "platform/PngChunkCheck.h"
+#include "platform/RawPreviewDecoder.h"
 #include "platform/ReasonTexts.h"
 
 #include <QColorSpace>
@@ -74,6 +76,18 @@ LoadResult readWithQt(QImageReader& reader) {
 
 }  // namespace
 
+QStringList readableSuffixes() {
+  QStringList suffixes = heif_decoder::suffixes() + raw_preview::suffixes();
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) suffixes << QString::fromLatin1(format);
+  return suffixes;
+}
+
+bool hasPictureSuffix(const QString& name) {
+  static const QStringList suffixes = readableSuffixes();
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot >= 0 && suffixes.contains(name.mid(dot + 1).toLower());
+}
+
 LoadResult loadPicture(const QString& path, DrawArea area) {
   const InputFile input(path);
   if (!input.error().isEmpty()) return failure(input.error());
@@ -84,16 +98,27 @@ LoadResult loadPicture(const QString& path, DrawArea area) {
   // A reader of an open descriptor does not see the name, so the format is judged as Qt judges a
   // file it opens by name: the suffix's format when that reader takes the content (a format
   // without a signature, TGA, is known by its suffix alone), else whatever the content says.
-  QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+  // A RAW name is no hint for Qt, which has no reader by that name and would keep the name as the
+  // format of whatever reader takes the content.
+  const bool rawName = raw_preview::hasRawSuffix(path);
+  QImageReader reader(&file, rawName ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1());
   if (!reader.canRead()) {
     reader.setDevice(&file);
     reader.setFormat({});
   }
-  const QByteArray format = reader.format();
-  if (format.isEmpty()) return failure(reason_texts::fromLibrary(reader.errorString()));
+  // Formats Qt does not read here are known by their content (HEIF), or by their name when Qt
+  // sees nothing it reads or only the TIFF that most RAW formats are built on.
+  const bool heif = heif_decoder::isHeif(readingAside(file, [](QIODevice& device) { return device.seek(0) ? device.read(32) : QByteArray(); }));
+  const QByteArray format = heif ? QByteArray() : reader.format();
+  const bool raw = !heif && rawName && (format.isEmpty() || format == "tiff");
+  if (format.isEmpty() && !heif && !raw) return failure(reason_texts::fromLibrary(reader.errorString()));
 
   LoadResult result;
-  if (format == "jpeg" || format == "jpg") {
+  if (heif) {
+    result = heif_decoder::decode(input, area);
+  } else if (raw) {
+    result = raw_preview::decode(input, area);
+  } else if (format == "jpeg" || format == "jpg") {
     result = jpeg_decoder::decode(input, area);
   } else if (const QString problem = format == "png" ? readingAside(file, pngChunkProblem) : QString();
              !problem.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The area a picture is to be drawn into: fitted whole inside it, aspect kept, or covering it
 // (the overhang cut off). A size alone means fitted; an invalid size, at full size.
@@ -34,3 +35,9 @@ struct LoadResult {
 // the reader forever), give an error value. Pixels a damaged file leaves undecoded come out the
 // same every time (transparent, grey, or its palette's first colour), never whatever memory held.
 LoadResult loadPicture(const QString& path, DrawArea area = {});
+
+// The file name suffixes (lower case, without the dot) of the formats loadPicture reads.
+QStringList readableSuffixes();
+
+// Whether a file's name says it is a picture loadPicture reads (a folder drop takes only these).
+bool hasPictureSuffix(const QString& name);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #include <jpeglib.h>
@@ -31,6 +32,7 @@ struct ErrorManager {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  bool endedEarly = false;  // the data ended before the picture did (either source's warning)
 };
 
 [[noreturn]] void exitWithError(j_common_ptr info) {
@@ -40,8 +42,12 @@ struct ErrorManager {
 }
 
 // Warnings (stray bytes) are not the user's business: the picture still comes. The one that
-// matters, a file that ends early, the read source records itself.
-void ignoreMessage(j_common_ptr) {}
+// matters, data that ends early, is remembered for the note.
+void noteWarning(j_common_ptr info, int level) {
+  if (level >= 0) return;  // trace messages
+  ++info->err->num_warnings;
+  if (info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(info->err)->endedEarly = true;
+}
 
 struct Header {
   JOCTET* icc = nullptr;
@@ -112,7 +118,7 @@ class Decompressor {
   Decompressor() {
     info.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = exitWithError;
-    errors.pub.output_message = ignoreMessage;
+    errors.pub.emit_message = noteWarning;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = decode_limits::kJpegWorkingMemory;
   }
@@ -187,18 +193,22 @@ int scaleDenominator(QSize stored, QSize needed) {
   return 1;
 }
 
-LoadResult decode(const InputFile& file, DrawArea area) {
-  Decompressor jpeg;
-  useReadSource(&jpeg.info, &jpeg.source, file.descriptor());
+namespace {
+
+// What was read is not what the decode started from; empty when it is.
+using ReadProblem = std::function<QString()>;
+
+// The decode after the data source is set: givenOrientation 0 takes the EXIF orientation of the data.
+LoadResult decodeFrom(Decompressor& jpeg, DrawArea area, int givenOrientation, const ReadProblem& readProblem) {
   if (!readHeader(&jpeg.info, &jpeg.errors, &jpeg.header)) {
-    const QString problem = readProblem(file, jpeg.source);
+    const QString problem = readProblem();
     return failure(problem.isEmpty() ? jpeg.reason() : problem);
   }
 
   const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
   if (decode_limits::exceedsBudget(stored)) return failure(decode_limits::tooLargeReason(stored));
   const ExifFacts exif = exifFacts(jpeg.info);
-  const int turn = exif.orientation;
+  const int turn = givenOrientation != 0 ? givenOrientation : exif.orientation;
   const QSize natural = orientation::swapsAxes(turn) ? stored.transposed() : stored;
   QSize needed = neededSize(natural, area);
   if (orientation::swapsAxes(turn)) needed.transpose();
@@ -217,19 +227,33 @@ LoadResult decode(const InputFile& file, DrawArea area) {
   {
     const auto waitedTurn = turnForLargeProgressive(jpeg.info);
     if (!decodeRows(&jpeg.info, &jpeg.errors, &image)) {
-      const QString problem = readProblem(file, jpeg.source);
+      const QString problem = readProblem();
       return failure(problem.isEmpty() ? jpeg.reason() : problem);
     }
   }
-  if (const QString problem = readProblem(file, jpeg.source); !problem.isEmpty()) return failure(problem);
+  if (const QString problem = readProblem(); !problem.isEmpty()) return failure(problem);
 
   if (jpeg.header.icc) {
     image.setColorSpace(QColorSpace::fromIccProfile(
         QByteArray(reinterpret_cast<const char*>(jpeg.header.icc), qsizetype(jpeg.header.iccLength))));
   }
   LoadResult result{{orientation::upright(image, turn), natural, exif.taken}, {}, {}};
-  if (jpeg.source.endedEarly) result.note = jpeg.endedEarlyReason();
+  if (jpeg.errors.endedEarly) result.note = jpeg.endedEarlyReason();
   return result;
+}
+
+}  // namespace
+
+LoadResult decode(const InputFile& file, DrawArea area) {
+  Decompressor jpeg;
+  useReadSource(&jpeg.info, &jpeg.source, file.descriptor());
+  return decodeFrom(jpeg, area, 0, [&] { return readProblem(file, jpeg.source); });
+}
+
+LoadResult decodeInMemory(const QByteArray& data, DrawArea area, int givenOrientation) {
+  Decompressor jpeg;
+  jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char*>(data.constData()), (unsigned long)data.size());
+  return decodeFrom(jpeg, area, givenOrientation, [] { return QString(); });
 }
 
 }  // namespace jpeg_decoder

@@ -27,4 +27,9 @@ int scaleDenominator(QSize stored, QSize needed);
 // one that shrinks, grows or fails to read meanwhile is refused.
 LoadResult decode(const InputFile& file, DrawArea area);
 
+// The same for JPEG data already in memory (a camera's embedded preview), turned by
+// givenOrientation (1 to 8, as EXIF counts) instead of any EXIF orientation the data carries; 0
+// takes the data's own.
+LoadResult decodeInMemory(const QByteArray& data, DrawArea area, int givenOrientation);
+
 }  // namespace jpeg_decoder

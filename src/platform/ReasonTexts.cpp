@@ -48,9 +48,22 @@ QString outOfMemoryDecoding() { return QCoreApplication::translate("Reasons", "�
 
 QString emptyImage() { return QCoreApplication::translate("Reasons", "保存する画像の大きさが 0 です｡"); }
 
+QString unsupportedFormat() { return QCoreApplication::translate("Reasons", "対応していない画像形式です｡"); }
+
+QString unsupportedFeature(const QString& detail) {
+  return QCoreApplication::translate("Reasons", "この画像の形式には対応していません: %1").arg(detail);
+}
+
+QString damagedFile(const QString& format, const QString& detail) {
+  return QCoreApplication::translate("Reasons", "壊れた%1ﾌｧｲﾙです: %2").arg(format, detail);
+}
+
+QString noRawPreview() {
+  return QCoreApplication::translate("Reasons", "RAWﾌｧｲﾙに埋め込みのJPEGﾌﾟﾚﾋﾞｭｰがありません(RAWの現像には対応していません)｡");
+}
+
 QString fromLibrary(const QString& message) {
-  if (message == QLatin1String("Unsupported image format"))
-    return QCoreApplication::translate("Reasons", "対応していない画像形式です｡");
+  if (message == QLatin1String("Unsupported image format")) return unsupportedFormat();
   if (message == QLatin1String("Unable to read image data"))
     return QCoreApplication::translate("Reasons", "画像ﾃﾞｰﾀを読み込めません｡");
   if (message == QLatin1String("Premature end of JPEG file"))

@@ -17,6 +17,14 @@ QString tooLarge(int width, int height);
 QString damagedPngChunk(const QString& chunk, qint64 declaredBytes);
 QString outOfMemoryDecoding();
 QString emptyImage();
+QString unsupportedFormat();
+// A format the program reads whose file uses something it cannot decode (a codec, a feature),
+// with the library's own words.
+QString unsupportedFeature(const QString& detail);
+// A file of a format the program reads that its library could not make sense of.
+QString damagedFile(const QString& format, const QString& detail);
+// A camera RAW file with no embedded JPEG preview, the only picture of it the program shows.
+QString noRawPreview();
 // A message from Qt's image readers or libjpeg: the program's own words for the common ones,
 // the message as it is otherwise.
 QString fromLibrary(const QString& message);

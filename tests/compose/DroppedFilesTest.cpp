@@ -120,6 +120,20 @@ TEST(NonUtf8Names, AreListedFromAFolderAndLoad) {
 }
 
 // Every byte string comes back as it went in; UTF-8 decodes as the text it is.
+// Phone and camera formats that Qt does not read are picked from a folder like the others.
+TEST(FolderDrops, TakeHeifAndCameraRawFilesBesideQtsFormats) {
+  QTemporaryDir temp;
+  const QStringList pictures = {"1.jpg", "2.heic", "3.HEIF", "4.avif", "5.hif", "6.dng", "7.CR2", "8.cr3", "9.nef",
+                                "10.arw", "11.raf", "12.orf", "13.RW2", "14.png"};
+  for (const QString& name : pictures + QStringList{"notes.txt", "sidecar.xmp"}) {
+    QFile file(temp.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QStringList expected;
+  for (const QString& name : pictures) expected << QDir::toNativeSeparators(temp.filePath(name));
+  EXPECT_EQ(expandDroppedPaths({temp.path()}), expected);
+}
+
 TEST(NativePath, CarriesAnyBytesThroughAString) {
   const QByteArray samples[] = {
       "plain/ascii.png", "\xe5\x86\x99\xe7\x9c\x9f.jpg", "caf\xe9", "\xff\xfe", "\xc0\xaf overlong",

@@ -1,3 +1,5 @@
+#include "platform/ImageLoader.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -39,16 +41,18 @@ TEST(DesktopEntry, StartsThisProgramWithItsIcon) {
 }
 
 // A file the desktop offers to Pixquilt must be one it reads, and every picture it reads should
-// be offered: the desktop decides a file's type by its name, so each suffix Qt reads here must
-// map to a listed type.
+// be offered: the desktop decides a file's type by its name, so each suffix the loader reads
+// (Qt's formats, HEIF and camera RAW) must map to a listed type.
 TEST(DesktopEntry, ListsEveryImageTypeTheProgramReads) {
   const QSet<QString> listed = listedMimeTypes();
   const QMimeDatabase mimes;
   QStringList missing;
-  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
-    const QMimeType type = mimes.mimeTypeForFile("picture." + QString::fromLatin1(format), QMimeDatabase::MatchExtension);
-    if (!type.isDefault() && !listed.contains(type.name())) missing << type.name() + " (." + format + ")";
+  for (const QString& suffix : readableSuffixes()) {
+    const QMimeType type = mimes.mimeTypeForFile("picture." + suffix, QMimeDatabase::MatchExtension);
+    if (!type.isDefault() && !listed.contains(type.name())) missing << type.name() + " (." + suffix + ")";
   }
+  for (const char* suffix : {"heic", "avif", "dng", "cr2", "cr3", "nef", "arw", "raf", "orf", "rw2"})
+    EXPECT_TRUE(readableSuffixes().contains(QLatin1String(suffix))) << suffix;
   for (const QByteArray& name : QImageReader::supportedMimeTypes()) {
     const QMimeType type = mimes.mimeTypeForName(QString::fromLatin1(name));
     if (type.isValid() && !listed.contains(type.name())) missing << type.name();

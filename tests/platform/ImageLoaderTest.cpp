@@ -38,30 +38,6 @@ QByteArray bigEndian32(quint32 value) {
   return bytes;
 }
 
-// A JPEG with an APP1 Exif block holding only the Orientation tag (little-endian TIFF).
-QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
-  QByteArray tiff("II*\0\x08\0\0\0", 8);
-  const quint16 entry[] = {1, 0x0112, 3, 1, 0, quint16(orientation), 0, 0, 0};
-  for (quint16 value : entry) tiff.append(char(value & 0xff)).append(char(value >> 8));
-  const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
-  const quint16 length = quint16(app1.size() + 2);
-  return jpeg.left(2) + QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + app1 + jpeg.mid(2);
-}
-
-QImage quadrants(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  const int w = size.width() / 2, h = size.height() / 2;
-  for (int y = 0; y < size.height(); ++y)
-    for (int x = 0; x < size.width(); ++x)
-      image.setPixel(x, y, y < h ? (x < w ? qRgb(255, 0, 0) : qRgb(0, 255, 0)) : (x < w ? qRgb(0, 0, 255) : qRgb(255, 255, 255)));
-  return image;
-}
-
-bool near(QRgb a, QRgb b, int tolerance) {
-  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
 class ImageLoader : public ::testing::Test {
  protected:
   QTemporaryDir temp;
@@ -88,7 +64,7 @@ class JpegOrientation : public ImageLoader, public ::testing::WithParamInterface
 // size and reduced (where the reduction is chosen before the turn).
 TEST_P(JpegOrientation, StandsUpright) {
   const OrientationCase& c = GetParam();
-  const QString path = write(QStringLiteral("turned.jpg"), withOrientation(encoded(quadrants({320, 160}), "JPEG"), c.orientation));
+  const QString path = write(QStringLiteral("turned.jpg"), jpegWithOrientation(encoded(quadrantsImage({320, 160}), "JPEG"), c.orientation));
   const bool quarterTurn = c.orientation >= 5;
   for (QSize fitInto : {QSize(), QSize(40, 40)}) {
     const LoadResult loaded = loadPicture(path, fitInto);
@@ -97,10 +73,10 @@ TEST_P(JpegOrientation, StandsUpright) {
     const QImage& p = loaded.picture.pixels;
     EXPECT_EQ(p.width() > p.height(), !quarterTurn);
     const int w = p.width(), h = p.height();
-    EXPECT_TRUE(near(p.pixel(w / 4, h / 4), c.topLeft, 24));
-    EXPECT_TRUE(near(p.pixel(3 * w / 4, h / 4), c.topRight, 24));
-    EXPECT_TRUE(near(p.pixel(w / 4, 3 * h / 4), c.bottomLeft, 24));
-    EXPECT_TRUE(near(p.pixel(3 * w / 4, 3 * h / 4), c.bottomRight, 24));
+    EXPECT_TRUE(nearColour(p.pixel(w / 4, h / 4), c.topLeft, 24));
+    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, h / 4), c.topRight, 24));
+    EXPECT_TRUE(nearColour(p.pixel(w / 4, 3 * h / 4), c.bottomLeft, 24));
+    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, 3 * h / 4), c.bottomRight, 24));
   }
 }
 
@@ -208,11 +184,11 @@ TEST_P(EmbeddedProfile, IsConvertedToSrgb) {
   tagged.fill(qRgb(60, 150, 60));
   tagged.setColorSpace(QColorSpace(GetParam().space));
   const QRgb expected = tagged.convertedToColorSpace(QColorSpace::SRgb).pixel(8, 8);
-  ASSERT_FALSE(near(expected, qRgb(60, 150, 60), 4)) << "the profile must make a visible difference";
+  ASSERT_FALSE(nearColour(expected, qRgb(60, 150, 60), 4)) << "the profile must make a visible difference";
 
   const LoadResult loaded = loadPicture(write(QStringLiteral("p.") + GetParam().format, encoded(tagged, GetParam().format)), {8, 8});
   ASSERT_TRUE(loaded.ok());
-  EXPECT_TRUE(near(loaded.picture.pixels.pixel(loaded.picture.pixels.width() / 2, loaded.picture.pixels.height() / 2), expected, 4));
+  EXPECT_TRUE(nearColour(loaded.picture.pixels.pixel(loaded.picture.pixels.width() / 2, loaded.picture.pixels.height() / 2), expected, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, EmbeddedProfile,

@@ -25,6 +25,20 @@ QImage gradientImage(QSize size) {
   return image;
 }
 
+QImage quadrantsImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  const int w = size.width() / 2, h = size.height() / 2;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      image.setPixel(x, y, y < h ? (x < w ? qRgb(255, 0, 0) : qRgb(0, 255, 0)) : (x < w ? qRgb(0, 0, 255) : qRgb(255, 255, 255)));
+  return image;
+}
+
+bool nearColour(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
 double meanChannelDifference(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return -1;
   const QImage first = a.convertToFormat(QImage::Format_RGB32);
@@ -48,4 +62,13 @@ bool isFilledWith(const QImage& image, QRgb colour) {
       if ((line[x] & 0xffffffu) != (colour & 0xffffffu)) return false;
   }
   return true;
+}
+
+QByteArray jpegWithOrientation(const QByteArray& jpeg, int orientation) {
+  QByteArray tiff("II*\0\x08\0\0\0", 8);
+  const quint16 entry[] = {1, 0x0112, 3, 1, 0, quint16(orientation), 0, 0, 0};
+  for (quint16 value : entry) tiff.append(char(value & 0xff)).append(char(value >> 8));
+  const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+  const quint16 length = quint16(app1.size() + 2);
+  return jpeg.left(2) + QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + app1 + jpeg.mid(2);
 }

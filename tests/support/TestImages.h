@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRgb>
 #include <QSize>
@@ -13,8 +14,17 @@ QImage noiseImage(QSize size, quint32 seed = 1);
 // Smooth colour ramps, which a lossy format keeps close to the original.
 QImage gradientImage(QSize size);
 
+// Stored red, green over blue, white: where each quarter lands shows any turn or mirroring.
+QImage quadrantsImage(QSize size);
+
 // Mean over all pixels and channels of |a - b|, or -1 when the sizes differ.
 double meanChannelDifference(const QImage& a, const QImage& b);
 
+// Whether no channel (alpha ignored) differs by more than tolerance.
+bool nearColour(QRgb a, QRgb b, int tolerance);
+
 // Whether every pixel has this colour (alpha ignored).
 bool isFilledWith(const QImage& image, QRgb colour);
+
+// A JPEG file with an APP1 Exif block holding only the Orientation tag (little-endian TIFF).
+QByteArray jpegWithOrientation(const QByteArray& jpeg, int orientation);

@@ -1,0 +1,243 @@
+#include "platform/HeifDecoder.h"
+
+#include "platform/DecodeLimits.h"
+#include "platform/HeifColourSpace.h"
+#include "platform/InputFile.h"
+#include "platform/JpegDecoder.h"
+#include "platform/ReasonTexts.h"
+
+#include <QColorSpace>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include <libheif/heif.h>
+
+namespace heif_decoder {
+
+namespace {
+
+LoadResult failure(const QString& reason) { return {{}, reason, {}}; }
+
+// libheif counts its users; the program stays one from the first HEIF file to its end.
+void initialiseOnce() {
+  static const bool initialised = [] {
+    heif_init(nullptr);
+    return true;
+  }();
+  (void)initialised;
+}
+
+QString reasonOf(const heif_error& error) {
+  const QString detail = QString::fromUtf8(error.message);
+  switch (error.code) {
+    case heif_error_Memory_allocation_error: return reason_texts::outOfMemoryDecoding();
+    case heif_error_Unsupported_filetype:
+    case heif_error_Unsupported_feature: return reason_texts::unsupportedFeature(detail);
+    default: return reason_texts::damagedFile(QStringLiteral("HEIF"), detail);
+  }
+}
+
+QString noImageData() { return reason_texts::damagedFile(QStringLiteral("HEIF"), QStringLiteral("no image data")); }
+
+// libheif reads the file through pread() on the descriptor the loader checked, never a mapping
+// and never the name again (see InputFile), up to the size it had when it was opened.
+struct DescriptorReader {
+  int descriptor;
+  int64_t size;
+  int64_t position = 0;
+  int readError = 0;  // errno of a failed read, 0 when none failed
+};
+
+DescriptorReader& readerOf(void* userdata) { return *static_cast<DescriptorReader*>(userdata); }
+
+int readAt(void* data, size_t size, void* userdata) {
+  DescriptorReader& reader = readerOf(userdata);
+  auto* into = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t count = ::pread(reader.descriptor, into, size, reader.position);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      reader.readError = count < 0 ? errno : 0;
+      return 1;  // the file ended early, or shrank meanwhile
+    }
+    into += count;
+    size -= size_t(count);
+    reader.position += count;
+  }
+  return 0;
+}
+
+const heif_reader kDescriptorReader = {
+    1,
+    [](void* userdata) { return readerOf(userdata).position; },
+    readAt,
+    [](int64_t position, void* userdata) {
+      readerOf(userdata).position = position;
+      return 0;
+    },
+    [](int64_t target, void* userdata) {
+      return target > readerOf(userdata).size ? heif_reader_grow_status_size_beyond_eof
+                                              : heif_reader_grow_status_size_reached;
+    },
+};
+
+struct ContextFree {
+  void operator()(heif_context* context) const { heif_context_free(context); }
+};
+struct HandleRelease {
+  void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }
+};
+struct ImageRelease {
+  void operator()(const heif_image* image) const { heif_image_release(image); }
+};
+struct OptionsFree {
+  void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+};
+using Handle = std::unique_ptr<const heif_image_handle, HandleRelease>;
+
+QSize sizeOf(const heif_image_handle* handle) {
+  return QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+}
+
+// A thumbnail shows the whole picture when its aspect is the picture's, to the rounding of its
+// own pixels; anything else (a crop, a letterboxed one) would distort the cell.
+bool sameAspect(QSize thumbnail, QSize natural) {
+  const qint64 across = qint64(thumbnail.width()) * natural.height();
+  const qint64 down = qint64(thumbnail.height()) * natural.width();
+  return std::abs(across - down) <= std::max(natural.width(), natural.height());
+}
+
+// The smallest embedded thumbnail that covers needed, or none.
+Handle coveringThumbnail(const heif_image_handle* primary, QSize natural, QSize needed) {
+  const int count = heif_image_handle_get_number_of_thumbnails(primary);
+  if (count <= 0 || needed == natural) return nullptr;
+  std::vector<heif_item_id> ids(static_cast<size_t>(count));
+  heif_image_handle_get_list_of_thumbnail_IDs(primary, ids.data(), count);
+  Handle best;
+  for (heif_item_id id : ids) {
+    heif_image_handle* found = nullptr;
+    if (heif_image_handle_get_thumbnail(primary, id, &found).code != heif_error_Ok) continue;
+    Handle thumbnail(found);
+    const QSize size = sizeOf(found);
+    if (size.width() < needed.width() || size.height() < needed.height() || !sameAspect(size, natural)) continue;
+    if (!best || qint64(size.width()) * size.height() < qint64(sizeOf(best.get()).width()) * sizeOf(best.get()).height())
+      best = std::move(thumbnail);
+  }
+  return best;
+}
+
+QColorSpace owningNclx(heif_color_profile_nclx* nclx) {
+  const QColorSpace space = colourSpaceOfNclx(*nclx);
+  heif_nclx_color_profile_free(nclx);
+  return space;
+}
+
+// The embedded ICC profile, or the colour space of the nclx description; invalid for sRGB or
+// none at all.
+QColorSpace colourSpaceOf(const heif_image_handle* handle) {
+  switch (heif_image_handle_get_color_profile_type(handle)) {
+    case heif_color_profile_type_prof:
+    case heif_color_profile_type_rICC: {
+      QByteArray icc(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
+      if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code != heif_error_Ok) return {};
+      return QColorSpace::fromIccProfile(icc);
+    }
+    case heif_color_profile_type_nclx: {
+      heif_color_profile_nclx* nclx = nullptr;
+      if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok) return {};
+      return owningNclx(nclx);
+    }
+    default: return {};
+  }
+}
+
+// The nclx description a decoder found in the coded stream itself (HEVC and AV1 carry one),
+// for files whose container describes no colours.
+QColorSpace colourSpaceOfStream(const heif_image* decoded) {
+  heif_color_profile_nclx* nclx = nullptr;
+  if (heif_image_get_color_profile_type(decoded) != heif_color_profile_type_nclx ||
+      heif_image_get_nclx_color_profile(decoded, &nclx).code != heif_error_Ok)
+    return {};
+  return owningNclx(nclx);
+}
+
+// Decodes the item upright, 8 bits a channel: libheif reduces 10- and 12-bit pictures itself, so
+// their values arrive scaled to 0-255 like any other. Its colours are those describedBy gives
+// (the item, or the primary image for a thumbnail that describes none), else the stream's.
+LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* describedBy, QSize natural) {
+  const bool alpha = heif_image_handle_has_alpha_channel(item);
+  const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
+  options->convert_hdr_to_8bit = 1;
+  heif_image* decoded = nullptr;
+  const heif_error error = heif_decode_image(item, &decoded, heif_colorspace_RGB,
+                                             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
+  if (error.code != heif_error_Ok) return failure(reasonOf(error));
+  const std::unique_ptr<const heif_image, ImageRelease> image(decoded);
+  int stride = 0;
+  const uint8_t* pixels = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
+  const QSize size(heif_image_get_primary_width(decoded), heif_image_get_primary_height(decoded));
+  if (!pixels || size.isEmpty()) return failure(noImageData());
+  const QImage::Format format = !alpha ? QImage::Format_RGB888
+                                : heif_image_handle_is_premultiplied_alpha(item) ? QImage::Format_RGBA8888_Premultiplied
+                                                                                 : QImage::Format_RGBA8888;
+  // Converted while libheif's buffer is still alive; the loader wants 32-bit pixels anyway.
+  QImage converted = QImage(pixels, size.width(), size.height(), stride, format)
+                         .convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (converted.isNull()) return failure(reason_texts::outOfMemoryDecoding());
+  const bool described = heif_image_handle_get_color_profile_type(describedBy) != heif_color_profile_type_not_present;
+  if (const QColorSpace colours = described ? colourSpaceOf(describedBy) : colourSpaceOfStream(decoded); colours.isValid())
+    converted.setColorSpace(colours);
+  return {{converted, natural}, {}, {}};
+}
+
+}  // namespace
+
+QStringList suffixes() {
+  return {QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("hif"), QStringLiteral("avif")};
+}
+
+bool isHeif(const QByteArray& head) {
+  return heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()), int(head.size())) ==
+         heif_filetype_yes_supported;
+}
+
+LoadResult decode(const InputFile& file, DrawArea area) {
+  initialiseOnce();
+  const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+  DescriptorReader reader{file.descriptor(), file.size()};
+  // What went wrong when a read did: the file changed, failed to read, or is damaged.
+  const auto failed = [&](const QString& libraryReason) {
+    if (reader.readError != 0) return failure(reason_texts::system(reader.readError));
+    if (const QString changed = file.changedReason(); !changed.isEmpty()) return failure(changed);
+    return failure(libraryReason);
+  };
+  if (const heif_error error = heif_context_read_from_reader(context.get(), &kDescriptorReader, &reader, nullptr);
+      error.code != heif_error_Ok)
+    return failed(reasonOf(error));
+  heif_image_handle* found = nullptr;
+  if (const heif_error error = heif_context_get_primary_image_handle(context.get(), &found); error.code != heif_error_Ok)
+    return failed(reasonOf(error));
+  const Handle primary(found);
+
+  // The coded size too: a rotation or crop does not make the picture any cheaper to decode.
+  const QSize natural = sizeOf(primary.get());
+  const QSize coded(heif_image_handle_get_ispe_width(primary.get()), heif_image_handle_get_ispe_height(primary.get()));
+  for (QSize declared : {natural, coded})
+    if (decode_limits::exceedsBudget(declared)) return failure(decode_limits::tooLargeReason(declared));
+  if (natural.isEmpty()) return failure(noImageData());
+
+  const Handle thumbnail = coveringThumbnail(primary.get(), natural, jpeg_decoder::neededSize(natural, area));
+  const heif_image_handle* item = thumbnail ? thumbnail.get() : primary.get();
+  // A thumbnail without a colour description of its own is the primary image's, reduced.
+  const bool describesItself = heif_image_handle_get_color_profile_type(item) != heif_color_profile_type_not_present;
+  LoadResult result = decodeItem(item, describesItself ? item : primary.get(), natural);
+  if (!result.ok()) return failed(result.error);
+  return result;
+}
+
+}  // namespace heif_decoder

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ImageLoader.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QStringList>
+
+class InputFile;
+
+// HEIF files (HEIC from phones, AVIF) decode through libheif: the primary image, with the
+// rotation, mirroring and cropping its container gives applied once by libheif (an EXIF
+// orientation inside such a file describes the coded picture before those, so it is never
+// applied on top), its colour profile attached for the loader's conversion to sRGB, alpha kept.
+namespace heif_decoder {
+
+// The file name suffixes of HEIF files (heic, heif, hif, avif).
+QStringList suffixes();
+
+// Whether the first bytes of a file (at least 12) are a HEIF file libheif reads.
+bool isHeif(const QByteArray& head);
+
+// The primary image upright. When one of the file's embedded thumbnails (same aspect) already
+// covers the picture as drawn into area (fitted or covering), that thumbnail is decoded instead of the full image;
+// natural is always the primary image's upright size. A file that declares more pixels than
+// the budget is refused before anything is decoded; a damaged or truncated one with the reason.
+LoadResult decode(const InputFile& file, DrawArea area);
+
+}  // namespace heif_decoder

@@ -1,0 +1,127 @@
+#include "platform/ImageLoader.h"
+
+#include "platform/RawPreviewDecoder.h"
+#include "platform/ReasonTexts.h"
+#include "support/DngFiles.h"
+#include "support/TestImages.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
+
+QByteArray jpeg(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "JPEG", 95));
+  return bytes;
+}
+
+class RawPreview : public ::testing::Test {
+ protected:
+  QTemporaryDir temp;
+  QString write(const QString& name, const QByteArray& bytes) {
+    const QString path = temp.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+};
+
+struct TurnCase {
+  const char* name;
+  int orientation;
+  QRgb topLeft, topRight, bottomLeft, bottomRight;
+};
+
+class RawOrientation : public RawPreview, public ::testing::WithParamInterface<TurnCase> {};
+
+// The preview (stored red, green / blue, white) stands upright by the RAW's orientation. The
+// preview carries an EXIF orientation of its own, a half turn, as cameras that copy the RAW's
+// into it do: applied on top, it would turn the picture twice.
+TEST_P(RawOrientation, StandsUprightByTheRawsOrientationAlone) {
+  const TurnCase& c = GetParam();
+  const QByteArray preview = jpegWithOrientation(jpeg(quadrantsImage({320, 160})), 3);
+  const QString path = write(QStringLiteral("photo.dng"), minimalDng(preview, {320, 160}, c.orientation));
+  const bool quarterTurn = c.orientation >= 5;
+  for (QSize fitInto : {QSize(), QSize(40, 40)}) {
+    const LoadResult loaded = loadPicture(path, fitInto);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.picture.natural, quarterTurn ? QSize(160, 320) : QSize(320, 160));
+    const QImage& p = loaded.picture.pixels;
+    // Reduced by the JPEG decoder's DCT scaling, as a JPEG of the preview's size would be.
+    EXPECT_EQ(std::max(p.width(), p.height()), fitInto.isValid() ? 40 : 320);
+    const int w = p.width(), h = p.height();
+    EXPECT_TRUE(nearColour(p.pixel(w / 4, h / 4), c.topLeft, 24));
+    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, h / 4), c.topRight, 24));
+    EXPECT_TRUE(nearColour(p.pixel(w / 4, 3 * h / 4), c.bottomLeft, 24));
+    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, 3 * h / 4), c.bottomRight, 24));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, RawOrientation,
+                         ::testing::Values(TurnCase{"Upright", 1, R, G, B, W},
+                                           TurnCase{"NeedsAHalfTurn", 3, W, B, G, R},
+                                           TurnCase{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
+                                           TurnCase{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// LibRaw keeps dcraw's flip codes, read from an EXIF orientation o as "50132467"[o & 7].
+TEST(RawFlip, TurnsBackIntoTheExifOrientationItWasReadFrom) {
+  for (int orientation = 1; orientation <= 8; ++orientation)
+    EXPECT_EQ(raw_preview::orientationOfFlip("50132467"[orientation & 7] - '0'), orientation);
+  EXPECT_EQ(raw_preview::orientationOfFlip(-1), 1);
+}
+
+TEST_F(RawPreview, ARawWithoutAPreviewIsRefusedNotDeveloped) {
+  const LoadResult loaded = loadPicture(write(QStringLiteral("bare.dng"), minimalDng({}, {}, 1)), {40, 40});
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error, reason_texts::noRawPreview()) << loaded.error.toStdString();
+}
+
+// Damaged files come back as reasons (run under the sanitizers: no crash, no read outside).
+TEST_F(RawPreview, RefusesDamagedFilesWithAReason) {
+  const QByteArray whole = minimalDng(jpeg(noiseImage({96, 64})), {96, 64}, 1);
+  QByteArray hugePreview = whole;
+  // The preview's StripByteCounts entry (the first: IFD0 comes first) made 2 GB.
+  const qsizetype lengthEntry = whole.indexOf(QByteArray("\x17\x01\x04\x00\x01\x00\x00\x00", 8));
+  ASSERT_GT(lengthEntry, 0);
+  hugePreview[lengthEntry + 11] = char(0x7f);
+  QByteArray scrambledPreview = whole;
+  for (qsizetype at = whole.size() - 2000; at < whole.size() - 2; at += 5) scrambledPreview[at] = char(0x00);
+  const struct {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+  } cases[] = {{"OnlyTheHeader", "a.dng", whole.left(16)},
+               {"CutInItsDirectories", "b.dng", whole.left(120)},
+               {"CutInThePreview", "c.dng", whole.left(whole.size() - 1000)},
+               {"PreviewLongerThanTheFile", "d.dng", hugePreview},
+               {"ScrambledPreview", "e.dng", scrambledPreview},
+               {"NotARawAtAll", "f.nef", QByteArray("not a camera file at all, only text")},
+               {"Empty", "g.cr3", QByteArray()}};
+  for (const auto& c : cases) {
+    // Some damage still leaves a picture to show; what must never happen is a crash or a
+    // refusal without a reason.
+    const LoadResult loaded = loadPicture(write(QString::fromLatin1(c.file), c.bytes), {40, 40});
+    EXPECT_TRUE(loaded.ok() || !loaded.error.isEmpty()) << c.name;
+  }
+  for (const auto& c : {cases[0], cases[1], cases[3], cases[5], cases[6]})
+    EXPECT_FALSE(loadPicture(write(QString::fromLatin1(c.file), c.bytes)).ok()) << c.name;
+}
+
+// A file is what its content says before what its name says: a JPEG named .dng is a JPEG.
+TEST_F(RawPreview, AJpegWithARawNameLoadsAsAJpeg) {
+  const LoadResult loaded = loadPicture(write(QStringLiteral("misnamed.dng"), jpeg(gradientImage({64, 48}))));
+  ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+  EXPECT_EQ(loaded.picture.natural, QSize(64, 48));
+}
+
+}  // namespace
