@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -15,3 +16,10 @@ struct WriteResult {
 WriteResult writeBmp(const QImage& image, const QString& path);
 // A baseline JPEG (4:2:0) at quality 0..100.
 WriteResult writeJpeg(const QImage& image, const QString& path, int quality);
+
+// The bytes writeJpeg would write, for a file that holds JPEG pictures (a PDF's pages).
+struct JpegBytes {
+  QByteArray bytes;
+  QString error;  // empty when encoded: the reason otherwise
+};
+JpegBytes encodeJpegBytes(const QImage& image, int quality);

@@ -3,6 +3,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/ControlInventory.h"
 #include "app/Form1.h"
+#include "qt/AutoSaveFormatView.h"
 #include "qt/ControlViews.h"
 #include "qt/DropArea.h"
 #include "qt/PreviewView.h"
@@ -28,6 +29,9 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(fo
   setFixedSize(twipsToPixels(window_design::ClientWidthTwips), twipsToPixels(window_design::ClientHeightTwips));
   buildWidgets();
   applyTabOrder();
+  autoSaveFormatView_ = new AutoSaveFormatView(form, qobject_cast<QGroupBox*>(widgetFor(QStringLiteral("Frame2"))),
+                                               qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(0)"))),
+                                               qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(1)"))), this);
   form.onMousePointerChanged = [this] {
     if (form_.mousePointer() == MousePointer::Hourglass)
       setCursor(Qt::WaitCursor);

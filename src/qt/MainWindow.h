@@ -6,6 +6,7 @@
 
 class Form1;
 class DropArea;
+class AutoSaveFormatView;
 
 // The main window: a widget for every control of the inventory at its design place, bound to
 // Form1's model. User input goes into the model; model changes come back into the widgets.
@@ -16,6 +17,7 @@ class MainWindow : public QWidget {
   // The widget that shows the named control (null for controls that are never shown).
   QWidget* widgetFor(const QString& name) const { return widgets_.value(name); }
   DropArea* dropArea() const { return dropArea_; }
+  AutoSaveFormatView* autoSaveFormatView() const { return autoSaveFormatView_; }
 
   // Places the files as a drop does.
   void dropFiles(const QStringList& paths);
@@ -32,4 +34,5 @@ class MainWindow : public QWidget {
   Form1& form_;
   QHash<QString, QWidget*> widgets_;
   DropArea* dropArea_ = nullptr;
+  AutoSaveFormatView* autoSaveFormatView_ = nullptr;
 };

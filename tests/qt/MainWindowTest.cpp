@@ -1,5 +1,6 @@
 #include "app/ControlInventory.h"
 #include "app/Language.h"
+#include "qt/AutoSaveFormatView.h"
 #include "qt/DropArea.h"
 #include "qt/MainWindow.h"
 #include "qt/PreviewView.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -125,6 +127,44 @@ TEST_F(Window, SaveModeRadiosSelectTheirOwnOption) {
   QTest::mouseClick(jpg, Qt::LeftButton);
   EXPECT_TRUE(form->optSaveMode[0].value());
   EXPECT_FALSE(bmp->isChecked());
+}
+
+// A format beyond the two option buttons leaves both unchecked and names itself above them;
+// the menu's items follow whichever way the format was chosen.
+TEST_F(Window, TheFormatInForceIsShownByTheOptionButtonsOrTheirFrame) {
+  QRadioButton* jpg = widget<QRadioButton>("optSaveMode(0)");
+  QRadioButton* bmp = widget<QRadioButton>("optSaveMode(1)");
+  auto* frame = widget<QGroupBox>("Frame2");
+  const QRect jpgPlace = jpg->geometry();
+  QMenu* menu = window->autoSaveFormatView()->menu();
+  ASSERT_EQ(menu->actions().size(), 6);
+  const auto checkedItem = [menu] {
+    for (QAction* action : menu->actions())
+      if (action->isChecked()) return action->text();
+    return QString();
+  };
+  EXPECT_EQ(checkedItem(), "JPG");
+
+  menu->actions()[5]->trigger();  // PDF
+  EXPECT_EQ(form->autoSaveFormat(), PageFormat::Pdf);
+  EXPECT_FALSE(jpg->isChecked());
+  EXPECT_FALSE(bmp->isChecked());
+  EXPECT_EQ(frame->title(), "PDF");
+  EXPECT_EQ(jpg->geometry(), jpgPlace);
+  form->frmHozon.setEnabled(false);  // a refresh of the buttons keeps showing the format in force
+  form->frmHozon.setEnabled(true);
+  EXPECT_FALSE(jpg->isChecked());
+
+  QTest::mouseClick(bmp, Qt::LeftButton);
+  EXPECT_EQ(form->autoSaveFormat(), PageFormat::Bmp);
+  EXPECT_TRUE(bmp->isChecked());
+  EXPECT_EQ(frame->title(), "");
+  EXPECT_EQ(checkedItem(), "BMP");
+
+  menu->actions()[0]->trigger();
+  EXPECT_TRUE(jpg->isChecked());
+  EXPECT_FALSE(bmp->isChecked());
+  EXPECT_TRUE(form->optSaveMode[0].value());
 }
 
 TEST_F(Window, TheDesignsPictureBoxesBecomeThePreviewAndTheDropArea) {
