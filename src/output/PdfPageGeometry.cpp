@@ -18,7 +18,10 @@ std::optional<QSizeF> paperSizeInPoints(const QString& paper) {
   for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
     const auto size = QPageSize::PageSizeId(id);
     if (size == QPageSize::Custom || QPageSize::key(size).compare(name, Qt::CaseInsensitive) != 0) continue;
-    const QSizeF points = QPageSize::size(size, QPageSize::Point);
+    // Inch papers exactly, the others through millimetres: QPageSize's points are whole ones.
+    const QSizeF points = QPageSize::definitionUnits(size) == QPageSize::Inch
+                              ? QPageSize::definitionSize(size) * kPointsPerInch
+                              : QPageSize::size(size, QPageSize::Millimeter) * (kPointsPerInch / 25.4);
     return landscape ? points.transposed() : points;
   }
   return std::nullopt;

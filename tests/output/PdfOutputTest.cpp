@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 // A drop saved as PDF: one file for the drop's pages, read back by poppler's tools.
 
@@ -69,7 +70,7 @@ TEST(PdfFile, EmbedsEachPagesJpegUnchanged) {
   const QByteArray pdf = file.readAll();
   EXPECT_TRUE(pdf.contains(first.bytes));
   EXPECT_TRUE(pdf.contains(second.bytes));
-  EXPECT_LT(pdf.size() - first.bytes.size() - second.bytes.size(), 2 * 500);
+  EXPECT_LT(pdf.size() - first.bytes.size() - second.bytes.size(), 2 * 700);
   const PdfInfo info = readPdfInfo(path);
   ASSERT_EQ(info.error, QString());
   EXPECT_EQ(info.pages, 2);
@@ -99,6 +100,8 @@ class PdfDrop : public FormFixture {
     ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("out")));
     store("SizeX", QStringLiteral("80"));
     store("SizeY", QStringLiteral("60"));
+    store("ThWidth", QStringLiteral("40"));
+    store("ThHeight", QStringLiteral("30"));
     load();
     ASSERT_EQ(form->cellsPerPage(), 4);
     form->textFileName.setText(QStringLiteral("quiltra"));

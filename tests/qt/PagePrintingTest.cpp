@@ -46,7 +46,8 @@ TEST_P(Printing, PutsThePageOnTheSheetAtItsDpiOrAsLargeAsItFits) {
   EXPECT_EQ(info.pages, 1);
   EXPECT_NEAR(info.firstPageSize.width(), 595.28, 0.5);
   const QImage sheet = renderPdfPage(path, 1, 100);
-  ASSERT_EQ(sheet.size(), QSize(827, 1169));
+  ASSERT_NEAR(sheet.width(), 827, 1);  // A4 at 100 dpi, as the renderer rounds it
+  ASSERT_NEAR(sheet.height(), 1169, 1);
   const QRect ink = inkOf(sheet);
   EXPECT_NEAR(ink.width(), GetParam().expectedAt100Dpi.width(), 2);
   EXPECT_NEAR(ink.height(), GetParam().expectedAt100Dpi.height(), 2);
