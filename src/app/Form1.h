@@ -91,6 +91,8 @@ class Form1 {
 
   MousePointer mousePointer() const { return mousePointer_; }
   std::function<void()> onMousePointerChanged;
+  // Runs as a drop starts and ends, once the designed frames have followed (busy: they are off).
+  std::function<void(bool busy)> onBusyChanged;
 
   // Every control by its design name, for the view and for tests. Null for an unknown name.
   Control* control(const QString& name) const { return controls_.value(name); }
@@ -104,7 +106,8 @@ class Form1 {
 
   // ---- Page design (beyond the grid; stored with the settings) ----
   const PageDesign& pageDesign() const { return pageDesign_; }
-  void setPageDesign(const PageDesign& design) { pageDesign_ = design; }
+  // A changed design is applied with the grid: the next drop starts a page laid out by it.
+  void setPageDesign(const PageDesign& design);
 
   // ---- Startup and shutdown (app/) ----
   void Form_Load();
@@ -144,6 +147,9 @@ class Form1 {
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
   bool busy() const { return busy_; }
   void btnCancel_Click();
+  // The menu bar's ways in: the files or the folder the user chooses go in as a drop of them.
+  void mnuAddFiles_Click();
+  void mnuAddFolder_Click();
 
   // ---- Output (output/) ----
   QString MakeSaveName(const std::int16_t& page) const;
@@ -216,6 +222,8 @@ class Form1 {
   bool unloaded_ = false;
   bool zeroCellShown_ = false;
   PageDesign pageDesign_;
+  // Pictures placed since the drop began, for the captions' running number.
+  int dropNumber_ = 0;
   // The added settings' keys the settings file held when it was read.
   QSet<QString> addedKeysStored_;
   // PNG, WebP, TIFF or PDF when chosen beyond the option buttons.

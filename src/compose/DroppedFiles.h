@@ -6,6 +6,10 @@
 // files directly inside it in natural name order (file2 before file10), in the order dropped.
 QStringList expandDroppedPaths(const QStringList& dropped);
 
+// The name patterns of the image files a dropped folder gives ("*.jpg", "*.png", …), for a file
+// chooser's filter.
+QStringList imageNamePatterns();
+
 // Natural name order: runs of digits (of any script) compare by their value, the rest
 // case-insensitively, so file2 comes before file10 whatever the locale's collation offers. A
 // strict weak ordering, as sorting needs.

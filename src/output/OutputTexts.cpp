@@ -9,8 +9,8 @@ QString noWriterFor(const QString& formatName) {
       .arg(formatName);
 }
 
-QString autoSaveFormatMenu() { return QCoreApplication::translate("Output", "自動保存の形式"); }
-QString printMenuItem() { return QCoreApplication::translate("Output", "印刷…"); }
+QString autoSaveFormatMenu() { return QCoreApplication::translate("Output", "自動保存の形式(&F)"); }
+QString printMenuItem() { return QCoreApplication::translate("Output", "印刷(&P)…"); }
 QString printTitle() { return QCoreApplication::translate("Output", "印刷"); }
 QString printerFailed(const QString& printerName) {
   return QCoreApplication::translate("Output", "ﾌﾟﾘﾝﾀｰ %1 で印刷できませんでした｡").arg(printerName);

@@ -1,34 +1,21 @@
 #include "output/PdfPageGeometry.h"
 
-#include <QPageSize>
+#include "layout/PaperSizes.h"
 
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
-// Print resolution for a page whose design names none: fine enough that the pixels do not show.
-constexpr int kDefaultDpi = 300;
-
-const QString kLandscape = QStringLiteral("-landscape");
 
 }  // namespace
 
 std::optional<QSizeF> paperSizeInPoints(const QString& paper) {
-  const bool landscape = paper.endsWith(kLandscape, Qt::CaseInsensitive);
-  const QString name = landscape ? paper.chopped(kLandscape.size()) : paper;
-  for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
-    const auto size = QPageSize::PageSizeId(id);
-    if (size == QPageSize::Custom || QPageSize::key(size).compare(name, Qt::CaseInsensitive) != 0) continue;
-    // Inch papers exactly, the others through millimetres: QPageSize's points are whole ones.
-    const QSizeF points = QPageSize::definitionUnits(size) == QPageSize::Inch
-                              ? QPageSize::definitionSize(size) * kPointsPerInch
-                              : QPageSize::size(size, QPageSize::Millimeter) * (kPointsPerInch / 25.4);
-    return landscape ? points.transposed() : points;
-  }
-  return std::nullopt;
+  const std::optional<QSizeF> millimetres = paper_sizes::millimetres(paper);
+  if (!millimetres) return std::nullopt;
+  return *millimetres * (kPointsPerInch / 25.4);
 }
 
 PdfPageGeometry pdfPageGeometry(QSize pixels, const QString& paper, int dpi) {
-  const QSizeF natural = QSizeF(pixels) * kPointsPerInch / (dpi > 0 ? dpi : kDefaultDpi);
+  const QSizeF natural = QSizeF(pixels) * kPointsPerInch / (dpi > 0 ? dpi : paper_sizes::kDefaultDpi);
   const std::optional<QSizeF> sheet = paper.isEmpty() ? std::nullopt : paperSizeInPoints(paper);
   if (!sheet) return {natural, QRectF(QPointF(0, 0), natural)};
   QSizeF drawn = natural;

@@ -13,8 +13,8 @@ struct PdfPageGeometry {
   QRectF image;
 };
 
-// A paper's size in points by its name as the page design stores it ("A4", "Letter",
-// "A4-landscape"; any case); nullopt for a name that is not a paper.
+// A paper's size in points by its name as the page design stores it ("A4", "L判",
+// "A4-landscape"); nullopt for a name that is not a paper.
 std::optional<QSizeF> paperSizeInPoints(const QString& paper);
 
 // Without a paper the PDF page is the picture at the design's DPI (300 without one). On a paper

@@ -6,6 +6,7 @@
 #include "qt/AutoSaveFormatView.h"
 #include "qt/ControlViews.h"
 #include "qt/DropArea.h"
+#include "qt/MainMenuBar.h"
 #include "qt/PreviewView.h"
 #include "qt/ProgramIcon.h"
 #include "qt/SpinArrows.h"
@@ -17,21 +18,31 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
-MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
+MainWindow::MainWindow(Form1& form, LanguageChoice& language, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowTitle(programName());
   setWindowIcon(programIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(twipsToPixels(window_design::ClientWidthTwips), twipsToPixels(window_design::ClientHeightTwips));
+  // The designed client area keeps its size; the window grows by the menu bar's height above it.
+  client_ = new QWidget(this);
+  client_->setFixedSize(twipsToPixels(window_design::ClientWidthTwips), twipsToPixels(window_design::ClientHeightTwips));
+  menuBar_ = new MainMenuBar(form, language, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menuBar_);
+  layout->addWidget(client_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   buildWidgets();
   applyTabOrder();
-  autoSaveFormatView_ = new AutoSaveFormatView(form, qobject_cast<QGroupBox*>(widgetFor(QStringLiteral("Frame2"))),
-                                               qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(0)"))),
-                                               qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(1)"))), this);
+  new AutoSaveFormatView(form, qobject_cast<QGroupBox*>(widgetFor(QStringLiteral("Frame2"))),
+                         qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(0)"))),
+                         qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(1)"))), this);
   form.onMousePointerChanged = [this] {
     if (form_.mousePointer() == MousePointer::Hourglass)
       setCursor(Qt::WaitCursor);
@@ -44,8 +55,8 @@ void MainWindow::buildWidgets() {
   // Containers come before what they hold in the inventory, so parents always exist.
   for (const ControlSpec& design : controlInventory()) {
     if (design.flags & control_flags::Hidden) continue;
-    QWidget* parent = *design.container ? widgets_.value(QString::fromUtf8(design.container)) : this;
-    if (!parent) parent = this;
+    QWidget* parent = *design.container ? widgets_.value(QString::fromUtf8(design.container)) : client_;
+    if (!parent) parent = client_;
     QWidget* widget = createWidget(design, parent);
     if (!widget) continue;
     widgets_.insert(QString::fromUtf8(design.name), widget);

@@ -31,6 +31,7 @@ const GeometryCase kGeometries[] = {
     {"AnUnknownPaperIsNoPaper", {600, 300}, "Napkin", 0, {144, 72}, {0, 0, 144, 72}},
     {"PaperWithoutDpiIsFilledAndCentred", {600, 300}, "A4", 0, {595.276, 841.89}, {0, 272.126, 595.276, 297.638}},
     {"PaperWithDpiKeepsThePrintSize", {600, 300}, "a4", 300, {595.276, 841.89}, {225.638, 384.945, 144, 72}},
+    {"AJapanesePhotoPaper", {600, 300}, "L判", 0, {252.283, 360}, {0, 116.929, 252.283, 126.142}},
     {"TooLargeForThePaperIsShrunk", {6000, 3000}, "A4-landscape", 72, {841.89, 595.276}, {0, 87.165, 841.89, 420.945}},
 };
 
@@ -38,7 +39,7 @@ class PdfGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(PdfGeometry, PlacesThePictureOnThePage) {
   const GeometryCase& c = GetParam();
-  const PdfPageGeometry geometry = pdfPageGeometry(c.pixels, QString::fromLatin1(c.paper), c.dpi);
+  const PdfPageGeometry geometry = pdfPageGeometry(c.pixels, QString::fromUtf8(c.paper), c.dpi);
   EXPECT_NEAR(geometry.page.width(), c.page.width(), 0.01);
   EXPECT_NEAR(geometry.page.height(), c.page.height(), 0.01);
   EXPECT_NEAR(geometry.image.left(), c.image.left(), 0.01);

@@ -1,0 +1,99 @@
+#include "qt/MainMenuBar.h"
+
+#include "app/Form1.h"
+#include "app/LanguageChoice.h"
+#include "app/MenuTexts.h"
+#include "output/OutputTexts.h"
+#include "qt/PageDesignDialog.h"
+#include "qt/PagePrinting.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+MainMenuBar::MainMenuBar(Form1& form, LanguageChoice& language, QWidget* window)
+    : QMenuBar(window), form_(form), language_(language), window_(window) {
+  buildFileMenu();
+  buildSettingsMenu();
+  buildHelpMenu();
+  form_.onBusyChanged = [this](bool busy) {
+    for (QAction* action : offWhileBusy_) action->setEnabled(!busy);
+  };
+}
+
+void MainMenuBar::buildFileMenu() {
+  QMenu* file = addMenu(menu_texts::fileMenu());
+  addCommandOffWhileBusy(file, menu_texts::addPictures(), "addPictures", [this] { form_.mnuAddFiles_Click(); },
+                         QKeySequence::Open);
+  addCommandOffWhileBusy(file, menu_texts::addFolder(), "addFolder", [this] { form_.mnuAddFolder_Click(); });
+  file->addSeparator();
+  addCommandOffWhileBusy(file, output_texts::printMenuItem(), "print", [this] { printCanvasWithDialog(form_, window_); },
+                         QKeySequence::Print);
+  file->addSeparator();
+  // As the close box: also during a drop, which then ends at its next event point.
+  addCommand(file, menu_texts::quit(), "quit", [this] { window_->close(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void MainMenuBar::buildSettingsMenu() {
+  QMenu* settings = addMenu(menu_texts::settingsMenu());
+  addCommandOffWhileBusy(settings, menu_texts::pageDesign(), "pageDesign", [this] { openPageDesign(); });
+  buildAutoSaveFormatMenu(settings);
+  buildLanguageMenu(settings);
+}
+
+// The option buttons choose JPG and BMP too, so the items are checked afresh each time the menu opens.
+void MainMenuBar::buildAutoSaveFormatMenu(QMenu* settings) {
+  QMenu* formats = settings->addMenu(output_texts::autoSaveFormatMenu());
+  formats->menuAction()->setObjectName(QStringLiteral("autoSaveFormat"));
+  offWhileBusy_ << formats->menuAction();
+  auto* group = new QActionGroup(formats);
+  for (PageFormat format : kPageFormats) {
+    QAction* action = formats->addAction(pageFormatName(format));
+    action->setObjectName(QStringLiteral("format-") + pageFormatKey(format));
+    action->setCheckable(true);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, format] { form_.chooseAutoSaveFormat(format); });
+    connect(formats, &QMenu::aboutToShow, action, [this, action, format] { action->setChecked(form_.autoSaveFormat() == format); });
+  }
+}
+
+void MainMenuBar::buildLanguageMenu(QMenu* settings) {
+  QMenu* languages = settings->addMenu(menu_texts::languageMenu());
+  auto* group = new QActionGroup(languages);
+  const auto addLanguage = [&](Language language, const QString& mnemonic, const char* name) {
+    QAction* action = addCommand(languages, languageName(language) + mnemonic, name,
+                                 [this, language] { language_.choose(language); });
+    action->setCheckable(true);
+    action->setChecked(language == language_.chosen());
+    group->addAction(action);
+  };
+  // Each language is named in itself, so anyone finds their own whatever is shown now.
+  addLanguage(Language::Japanese, QStringLiteral("(&J)"), "languageJapanese");
+  addLanguage(Language::English, QStringLiteral("(&E)"), "languageEnglish");
+}
+
+void MainMenuBar::buildHelpMenu() {
+  QMenu* help = addMenu(menu_texts::helpMenu());
+  addCommand(help, menu_texts::about(), "about", [this] { form_.btnVersion_Click(); });
+}
+
+QAction* MainMenuBar::addCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> command,
+                                 const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+  return action;
+}
+
+QAction* MainMenuBar::addCommandOffWhileBusy(QMenu* menu, const QString& caption, const char* name,
+                                             std::function<void()> command, const QKeySequence& shortcut) {
+  QAction* action = addCommand(menu, caption, name, std::move(command), shortcut);
+  offWhileBusy_ << action;
+  return action;
+}
+
+void MainMenuBar::openPageDesign() {
+  auto* dialog = new PageDesignDialog(form_, window_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
