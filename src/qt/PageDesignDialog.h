@@ -54,6 +54,7 @@ class PageDesignDialog : public QDialog {
   QSpinBox* dpi_ = nullptr;
   QLabel* previewLabel_ = nullptr;
   QLabel* error_ = nullptr;
+  const QImage photo_;
   QImage preview_;
   // Many changes in a row (typing) draw the preview once.
   QTimer previewTimer_;

@@ -82,5 +82,11 @@ picture=$(share_near 60 40 180 120 "$background")
 ((vertical_gap >= 95)) || fail "the gap between the columns is not the background: $vertical_gap% of it"
 ((horizontal_gap >= 95)) || fail "the gap between the rows is not the background: $horizontal_gap% of it"
 ((picture <= 5)) || fail "the first picture is the background colour: $picture% of it"
+# The caption band at the bottom of the first cell (12-pixel text in a band of 18), in the
+# background colour but for the caption's text: its running number, 1.
+read -r band_near band_total < <("$tools/page_pixels" "$page" 0 213 310 16 "$background" 48)
+band=$((band_near * 100 / band_total))
+((band >= 70)) || fail "no caption band under the first picture: $band% of it is the background"
+((band_near < band_total - 10)) || fail "the caption band under the first picture holds no text"
 grep -E 'ERROR: AddressSanitizer|runtime error:' "$work/pixquilt.log" && fail "sanitizer reports in the program's output"
 echo "page design e2e passed in $((SECONDS - started)) s: gap $vertical_gap% / $horizontal_gap% background"
