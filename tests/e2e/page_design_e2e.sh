@@ -37,6 +37,7 @@ dialog_title='^ページの詳細設定$'
 keys alt+s
 keys p
 wait_for 10 has_window "$dialog_title" || fail "the page-design dialog did not open from Alt+S, P"
+xdotool windowfocus --sync "$(window_of "$dialog_title")"
 gap=20 background='#ff00ff'
 keys ctrl+a
 typed "$gap"
@@ -50,9 +51,12 @@ wait_for 10 no_window "$dialog_title" || fail "Enter did not close the page-desi
 # ファイル ▸ フォルダーを追加…: the folder's path typed into the chooser. Enter may first only
 # close the name completion's list; it is pressed again while the chooser is still there.
 chooser_title='^追加するフォルダーを選んで下さい$'
+# Without a window manager nobody gives the focus back to the window once the dialog is gone.
+xdotool windowfocus --sync "$main_window"
 keys alt+f
 keys d
 wait_for 10 has_window "$chooser_title" || fail "the folder chooser did not open from Alt+F, D"
+xdotool windowfocus --sync "$(window_of "$chooser_title")"
 keys ctrl+a
 typed "$photos"
 chooser_closed=false
