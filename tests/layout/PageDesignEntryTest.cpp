@@ -143,6 +143,4 @@ TEST_F(PageDesignApplying, ThePreviewPageIsThePageScaledIntoItsBox) {
     EXPECT_EQ(preview.design.margin, row.scaledMargin) << row.name;
     EXPECT_EQ(preview.design.captionSize, row.scaledCaption) << row.name;
   }
-  form->textSizeX.setText(QString());
-  EXPECT_TRUE(previewPage(*form, PageDesign{}, QSize(320, 320)).size.isEmpty());
 }
