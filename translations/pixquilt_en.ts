@@ -65,8 +65,8 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Columns x rows.</translation>
     </message>
     <message>
-        <source>ﾍﾟｰｼﾞの形式: jpg または bmp｡</source>
-        <translation>Page format: jpg or bmp.</translation>
+        <source>ﾍﾟｰｼﾞの形式: jpg､bmp､png､webp､tif または pdf(ﾌｧｲﾙ全部を1つのPDFに)｡</source>
+        <translation>Page format: jpg, bmp, png, webp, tif or pdf (all the files in one PDF).</translation>
     </message>
     <message>
         <source>JPEGの画質､0 から 100｡</source>
@@ -125,8 +125,8 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>COLUMNSxROWS, each 1 to 32767</translation>
     </message>
     <message>
-        <source>jpg または bmp</source>
-        <translation>jpg or bmp</translation>
+        <source>jpg､bmp､png､webp､tif または pdf</source>
+        <translation>jpg, bmp, png, webp, tif or pdf</translation>
     </message>
     <message>
         <source>en または ja</source>
@@ -568,6 +568,29 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>%1 を %2 dpi にすると %3 × %4 ピクセルになり､大きすぎて設定できません｡(1 辺 %5 まで)</source>
         <translation>%1 at %2 dpi is %3 × %4 pixels, too large to set (at most %5 a side).</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>%1形式で書き込む機能がありません｡(Qt の画像形式ﾌﾟﾗｸﾞｲﾝ qt6-image-formats-plugins が必要です)</source>
+        <translation>Cannot write the %1 format. (Qt&apos;s image format plugins, qt6-image-formats-plugins, are needed.)</translation>
+    </message>
+    <message>
+        <source>自動保存の形式(&amp;F)</source>
+        <translation>Automatic Save &amp;Format</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾘﾝﾀｰ %1 で印刷できませんでした｡</source>
+        <translation>Could not print on the printer %1.</translation>
     </message>
 </context>
 <context>

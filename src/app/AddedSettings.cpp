@@ -23,6 +23,8 @@ bool readCount(const QString& text, int minimum, int& into) {
   return true;
 }
 
+bool formatBeyondOptions(PageFormat format) { return format != PageFormat::Jpeg && format != PageFormat::Bmp; }
+
 // Each row edits one field of the form's page design.
 template <typename Edit>
 bool editDesign(Form1& form, Edit edit) {
@@ -66,6 +68,15 @@ const AddedSetting kAdded[] = {
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.paper = t; return true; }); }},
     {"Dpi", "0", [](const Form1& f) { return QString::number(f.pageDesign().dpi); },
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { return readCount(t, 0, d.dpi); }); }},
+    // Empty: the SaveMode option buttons' JPG or BMP, as before the key existed.
+    {"SaveFormat", "", [](const Form1& f) { return formatBeyondOptions(f.autoSaveFormat()) ? pageFormatKey(f.autoSaveFormat()) : QString(); },
+     [](Form1& f, const QString& t) {
+       const std::optional<PageFormat> format = t.isEmpty() ? std::optional(f.optSaveMode[0].value() ? PageFormat::Jpeg : PageFormat::Bmp)
+                                                            : pageFormatFromKey(t);
+       if (!format || (!t.isEmpty() && !formatBeyondOptions(*format))) return false;
+       f.chooseAutoSaveFormat(*format);
+       return true;
+     }},
 };
 
 }  // namespace

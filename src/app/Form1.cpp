@@ -2,6 +2,7 @@
 
 #include "app/ControlInventory.h"
 #include "app/WindowTexts.h"
+#include "platform/PdfPages.h"
 #include "platform/UiServices.h"
 #include "platform/VbColor.h"
 

@@ -6,6 +6,7 @@
 #include "platform/PreviewBox.h"
 #include "app/ControlInventory.h"
 #include "app/PageDesign.h"
+#include "app/PageFormat.h"
 
 #include <QHash>
 #include <QSet>
@@ -16,10 +17,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class UiServices;
 class SettingsStore;
 class PictureSource;
+class PdfPages;
 
 // The main window's logic: every control as a named member, the window state, and the event
 // handlers. The handlers are defined beside their subsystem (layout/, compose/, output/); this
@@ -156,6 +160,27 @@ class Form1 {
   void btnReset_Click();
   void BtnAllReset_Click();
 
+  // ---- Formats beyond the option buttons (output/) ----
+  // The format full pages are saved in: the selected option button's JPG or BMP, unless PNG,
+  // WebP, TIFF or PDF was chosen beyond them.
+  PageFormat autoSaveFormat() const;
+  // JPG and BMP select their option button, as clicking it does; the others leave it as it is
+  // (the stored SaveMode too), so choosing JPG or BMP again finds it.
+  void chooseAutoSaveFormat(PageFormat format);
+  // An option button clicked: its format is the one in force.
+  void optSaveMode_Click(int index);
+  std::function<void()> onAutoSaveFormatChanged;
+  // Saves the page on the canvas in the automatic format. A PDF page joins the pages gathered
+  // for the drop's PDF, which finishPdf() writes.
+  SaveOutcome saveInAutoSaveFormat();
+  // Writes the PDF of the pages gathered so far, named after the first and last page, asking
+  // before replacing as a page does. Written when there was nothing to write. After a failure
+  // the pages stay gathered for the next try.
+  SaveOutcome finishPdf();
+  // A run from the command line adds its partly filled last page after the drop: it finishes
+  // the PDF itself rather than at the end of the drop.
+  void keepPdfOpenAfterDrop() { pdfClosesWithDrop_ = false; }
+
   // ---- About ----
   void btnVersion_Click();
 
@@ -168,6 +193,8 @@ class Form1 {
   // (the page stays on the canvas), or saved as the last page number there is.
   enum class PageTurn { Turned, NotWritten, LastPage };
   PageTurn AutoSavePage();
+  // Saves, and while it fails lets the user pick another folder; Failed once the user declines.
+  SaveOutcome saveOrChooseFolder(const std::function<SaveOutcome()>& save);
   bool handleFullPage();
   QSize cellSize() const;
   // Why nothing can be dropped on the grid as applied (a cell 0 pixels wide or high) and what to
@@ -199,4 +226,10 @@ class Form1 {
   int dropNumber_ = 0;
   // The added settings' keys the settings file held when it was read.
   QSet<QString> addedKeysStored_;
+  // PNG, WebP, TIFF or PDF when chosen beyond the option buttons.
+  std::optional<PageFormat> formatBeyondOptions_;
+  // The pages gathered for the drop's PDF, and the page numbers of its first and last page.
+  std::unique_ptr<PdfPages> pdf_;
+  std::int16_t pdfFirstPage_ = 0, pdfLastPage_ = 0;
+  bool pdfClosesWithDrop_ = true;
 };

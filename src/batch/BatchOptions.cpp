@@ -79,7 +79,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
       {QStringLiteral("size"), batch_texts::sizeOption(), QStringLiteral("WxH")},
       {QStringLiteral("cell"), batch_texts::cellOption(), QStringLiteral("WxH")},
       {QStringLiteral("grid"), batch_texts::gridOption(), QStringLiteral("CxR")},
-      {QStringLiteral("format"), batch_texts::formatOption(), QStringLiteral("jpg|bmp")},
+      {QStringLiteral("format"), batch_texts::formatOption(), QStringLiteral("jpg|bmp|png|webp|tif|pdf")},
       {QStringLiteral("quality"), batch_texts::qualityOption(), QStringLiteral("N")},
       {QStringLiteral("out"), batch_texts::outOption(), QStringLiteral("DIR")},
       {QStringLiteral("name"), batch_texts::nameOption(), QStringLiteral("BASE")},
@@ -112,11 +112,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   options.pageSize = read.value<QSize>(QStringLiteral("size"), pair, batch_texts::widthByHeight());
   options.cellSize = read.value<QSize>(QStringLiteral("cell"), pair, batch_texts::widthByHeight());
   options.grid = read.value<QSize>(QStringLiteral("grid"), pair, batch_texts::columnsByRows());
-  options.bmp = read.value<bool>(QStringLiteral("format"), [](const QString& text) -> std::optional<bool> {
-    if (text.compare(QStringLiteral("jpg"), Qt::CaseInsensitive) == 0) return false;
-    if (text.compare(QStringLiteral("bmp"), Qt::CaseInsensitive) == 0) return true;
-    return std::nullopt;
-  }, batch_texts::jpgOrBmp());
+  options.format = read.value<PageFormat>(QStringLiteral("format"), pageFormatFromKey, batch_texts::pageFormats());
   options.quality = read.number(QStringLiteral("quality"), 0, 100);
   options.digits = read.number(QStringLiteral("digits"), 1, 5);
   options.firstPage = read.number(QStringLiteral("first-page"), 1, 32767);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/PageFormat.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -13,7 +15,7 @@ struct BatchOptions {
   std::optional<QSize> pageSize;
   std::optional<QSize> cellSize;
   std::optional<QSize> grid;  // columns x rows
-  std::optional<bool> bmp;
+  std::optional<PageFormat> format;
   std::optional<int> quality;
   std::optional<QString> baseName;
   std::optional<int> digits;

@@ -77,7 +77,7 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
     return batch_texts::cannotLayOut(describe(page), describe(grid), describe(cell));
 
   applyDesignOptions(form, options);
-  if (options.bmp) form.optSaveMode.select(*options.bmp ? 1 : 0);
+  if (options.format) form.chooseAutoSaveFormat(*options.format);
   if (options.quality) form.Slider1.setValue(*options.quality);
   if (options.baseName) form.textFileName.setText(*options.baseName);
   if (options.digits) writeNumber(form.textKetasu, *options.digits);

@@ -36,14 +36,12 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   form.Form_Load();
   if (const QString problem = applyBatchOptions(form, options); !problem.isEmpty())
     return {batch_exit::kUsage, {problem}};
+  form.keepPdfOpenAfterDrop();
   form.Image2_OLEDragDrop(options.inputs, true);
   // The partly filled last page is a page like the others here: no one would say No to it.
-  if (ui.errors().isEmpty() && form.cellCount() != 0) {
-    if (form.optSaveMode[0].value())
-      form.btnJPG_Click();
-    else
-      form.btnBMP_Click();
-  }
+  if (ui.errors().isEmpty() && form.cellCount() != 0) form.saveInAutoSaveFormat();
+  // A PDF holds the pages placed before a failure too.
+  form.finishPdf();
 
   BatchOutcome outcome;
   for (const BatchPictureSource::Unreadable& file : pictures.unreadable())

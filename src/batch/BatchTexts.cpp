@@ -16,7 +16,7 @@ QString batchOption() { return QCoreApplication::translate("Batch", "ｳｲﾝ�
 QString sizeOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの大きさ(画素)｡ｻﾑﾈｲﾙの大きさは枚数から決まります｡"); }
 QString cellOption() { return QCoreApplication::translate("Batch", "ｻﾑﾈｲﾙの大きさ(画素)｡ﾍﾟｰｼﾞの大きさは枚数から決まります｡"); }
 QString gridOption() { return QCoreApplication::translate("Batch", "列数 x 行数｡"); }
-QString formatOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの形式: jpg または bmp｡"); }
+QString formatOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの形式: jpg､bmp､png､webp､tif または pdf(ﾌｧｲﾙ全部を1つのPDFに)｡"); }
 QString qualityOption() { return QCoreApplication::translate("Batch", "JPEGの画質､0 から 100｡"); }
 QString outOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞを保存するﾌｫﾙﾀﾞｰ(省略時: 現在のﾌｫﾙﾀﾞｰ)｡"); }
 QString nameOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞのﾌｧｲﾙﾈｰﾑ｡"); }
@@ -62,7 +62,7 @@ QString wholeNumber(int low, int high) {
 }
 QString widthByHeight() { return QCoreApplication::translate("Batch", "WIDTHxHEIGHT (それぞれ 1 から 32767)"); }
 QString columnsByRows() { return QCoreApplication::translate("Batch", "COLUMNSxROWS (それぞれ 1 から 32767)"); }
-QString jpgOrBmp() { return QCoreApplication::translate("Batch", "jpg または bmp"); }
+QString pageFormats() { return QCoreApplication::translate("Batch", "jpg､bmp､png､webp､tif または pdf"); }
 QString enOrJa() { return QCoreApplication::translate("Batch", "en または ja"); }
 QString colourExpected() { return QCoreApplication::translate("Batch", "#rrggbb または色の名前(white､navy など)"); }
 QString paperExpected(const QString& names) {

@@ -40,7 +40,7 @@ QString badValue(const QString& option, const QString& value, const QString& exp
 QString wholeNumber(int low, int high);
 QString widthByHeight();
 QString columnsByRows();
-QString jpgOrBmp();
+QString pageFormats();
 QString enOrJa();
 QString colourExpected();
 QString paperExpected(const QString& names);

@@ -65,6 +65,9 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
       ui_.askYesNo(Question::SavePartialPage, window_texts::savePartialPageQuestion(), window_texts::saveTitle()) &&
       AutoSavePage() == PageTurn::Turned)
     CellCount = 0;
+  // However the drop ended (CANCEL, the close box, a page that could not be saved), the pages
+  // gathered for its PDF are written now.
+  if (pdfClosesWithDrop_) saveOrChooseFolder([this] { return finishPdf(); });
   if (total > 0 && done == 0) StatusBar1.setPanelText(2, window_texts::progress(0, total));
   // What went wrong goes into panel 1 in short; the status it replaces and the long form of each
   // note stay readable in the panel's tooltip.
@@ -119,15 +122,11 @@ void Form1::SetBusy(const bool& busy) {
 // stays on the canvas. The last page number cannot advance: the drop stops there rather than
 // start again at page 1 over the first page.
 Form1::PageTurn Form1::AutoSavePage() {
-  const auto save = [this] { return optSaveMode[0].value() ? btnJPG_Click() : btnBMP_Click(); };
-  SaveOutcome outcome = save();
-  while (outcome == SaveOutcome::Failed) {
-    const QString folder =
-        ui_.chooseFolder(window_texts::chooseSaveFolder(), QDir::fromNativeSeparators(textFolder.text()));
-    if (folder.isEmpty()) return PageTurn::NotWritten;
-    textFolder.setText(AddBackslash(QDir::toNativeSeparators(folder)));
-    outcome = save();
-  }
+  // A PDF page waits in a temporary file until the drop ends: another folder would not help it.
+  const SaveOutcome outcome = autoSaveFormat() == PageFormat::Pdf
+                                  ? saveInAutoSaveFormat()
+                                  : saveOrChooseFolder([this] { return saveInAutoSaveFormat(); });
+  if (outcome == SaveOutcome::Failed) return PageTurn::NotWritten;
   ui_.doEvents();
   const auto page = number_text::readInt16(textPage.text()).value_or(1);
   const bool lastPage = page == 32767;
@@ -137,6 +136,18 @@ Form1::PageTurn Form1::AutoSavePage() {
   if (!lastPage) return PageTurn::Turned;
   ui_.showMessage(window_texts::lastPageReached(), window_texts::programTitle());
   return PageTurn::LastPage;
+}
+
+Form1::SaveOutcome Form1::saveOrChooseFolder(const std::function<SaveOutcome()>& save) {
+  SaveOutcome outcome = save();
+  while (outcome == SaveOutcome::Failed) {
+    const QString folder =
+        ui_.chooseFolder(window_texts::chooseSaveFolder(), QDir::fromNativeSeparators(textFolder.text()));
+    if (folder.isEmpty()) return SaveOutcome::Failed;
+    textFolder.setText(AddBackslash(QDir::toNativeSeparators(folder)));
+    outcome = save();
+  }
+  return outcome;
 }
 
 void Form1::btnCancel_Click() { CancelRequested = true; }

@@ -1,27 +1,18 @@
 #include "app/Form1.h"
 #include "app/WindowTexts.h"
 #include "output/JpegSave.h"
+#include "output/PageSaveSteps.h"
 #include "output/SaveTarget.h"
 #include "platform/ImageWriter.h"
 #include "platform/NumberText.h"
 #include "platform/UiServices.h"
 
-#include <functional>
-
-namespace {
-
-// Writes the file; the reason on failure, empty when it was written.
-using PageWriter = std::function<QString(const QString& path)>;
-
-// The steps both save buttons share: name the page, refuse a name that would land outside the
-// folder, ask before replacing what is there (a folder or a symbolic link of that name counts),
-// write, and report. A declined overwrite discards the page by applying
-// the settings. A failed write is shown with its reason and leaves the status text alone, and
-// the caller learns that nothing was written.
-Form1::SaveOutcome savePage(Form1& form, UiServices& ui, const QString& extension, const PageWriter& write) {
-  // The page field's change handler keeps it a positive number; 1 is what it makes of anything else.
-  const std::int16_t page = number_text::readInt16(form.textPage.text()).value_or(1);
-  const QString path = form.MakeSaveName(page) + extension;
+// The steps every page format shares: refuse a name that would land outside the folder, ask
+// before replacing what is there (a folder or a symbolic link of that name counts), write, and
+// report. A declined overwrite runs `declined`. A failed write is shown with its reason and
+// leaves the status text alone, and the caller learns that nothing was written.
+Form1::SaveOutcome saveFile(Form1& form, UiServices& ui, const QString& path, const PageWriter& write,
+                            const std::function<void()>& declined) {
   const auto fail = [&](const QString& reason) {
     ui.showMessage(window_texts::pageNotSaved(path, reason), window_texts::saveTitle());
     return Form1::SaveOutcome::Failed;
@@ -30,7 +21,7 @@ Form1::SaveOutcome savePage(Form1& form, UiServices& ui, const QString& extensio
   const bool exists = somethingAt(path);
   if (exists && form.chkOverWrite.value() == 0 &&
       !ui.askYesNo(Question::ReplaceFile, window_texts::replaceFileQuestion(path), window_texts::saveTitle())) {
-    form.btnSet_Click();
+    declined();
     return Form1::SaveOutcome::OverwriteDeclined;
   }
   const QString failure = write(path);
@@ -39,7 +30,13 @@ Form1::SaveOutcome savePage(Form1& form, UiServices& ui, const QString& extensio
   return Form1::SaveOutcome::Written;
 }
 
-}  // namespace
+// The page on the canvas under its page number; a declined overwrite discards the page by
+// applying the settings.
+Form1::SaveOutcome savePage(Form1& form, UiServices& ui, const QString& extension, const PageWriter& write) {
+  // The page field's change handler keeps it a positive number; 1 is what it makes of anything else.
+  const std::int16_t page = number_text::readInt16(form.textPage.text()).value_or(1);
+  return saveFile(form, ui, form.MakeSaveName(page) + extension, write, [&form] { form.btnSet_Click(); });
+}
 
 Form1::SaveOutcome Form1::btnBMP_Click() {
   return savePage(*this, ui_, QStringLiteral(".bmp"), [this](const QString& path) {

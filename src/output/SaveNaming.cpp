@@ -1,3 +1,5 @@
+#include "output/SaveNaming.h"
+
 #include "app/Form1.h"
 #include "platform/NumberText.h"
 
@@ -21,4 +23,9 @@ QString Form1::MakeSaveName(const std::int16_t& page) const {
   // The digit field's change handler keeps it 1..5; 1 is what it makes of anything else.
   const std::int32_t digits = number_text::readInt32(textKetasu.text()).value_or(1);
   return prefix + padPageNumber(page, digits);
+}
+
+QString pageRangeSaveName(const Form1& form, std::int16_t first, std::int16_t last) {
+  const std::int32_t digits = number_text::readInt32(form.textKetasu.text()).value_or(1);
+  return form.MakeSaveName(first) + u'-' + padPageNumber(last, digits);
 }

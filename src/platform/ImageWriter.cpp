@@ -117,6 +117,20 @@ WriteResult writeJpeg(const QImage& image, const QString& path, int quality, int
   return result;
 }
 
+JpegBytes encodeJpegBytes(const QImage& image, int quality) {
+  if (image.isNull()) return {{}, emptyImageReason()};
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  char message[JMSG_LENGTH_MAX] = {};
+  JpegBytes result;
+  if (encodeJpeg(image.convertToFormat(QImage::Format_RGB32), qBound(0, quality, 100), /*dpi=*/0, &buffer, &size, message))
+    result.bytes = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size));
+  else
+    result.error = QString::fromLocal8Bit(message);
+  std::free(buffer);
+  return result;
+}
+
 // Rows go to the file a few hundred kilobytes at a time: one write per row would make a
 // 3000 × 2400 page 2,400 system calls.
 constexpr quint32 kBmpWriteBytes = 256 * 1024;

@@ -106,8 +106,10 @@ QWidget* optionView(const ControlSpec& design, Form1& form, QWidget* parent) {
   const int index = design.index;
   auto* radio = new QRadioButton(captionOf(design), parent);
   radio->setAutoExclusive(false);  // the model keeps the group exclusive
-  QObject::connect(radio, &QRadioButton::clicked, radio, [&form, index] { form.optSaveMode.select(index); });
-  bind(form.optSaveMode[index], radio, [](OptionButton& m, QRadioButton* w) { w->setChecked(m.value()); });
+  QObject::connect(radio, &QRadioButton::clicked, radio, [&form, index] { form.optSaveMode_Click(index); });
+  // Checked while its format is in force: a format chosen beyond the two leaves both unchecked.
+  const PageFormat format = index == 0 ? PageFormat::Jpeg : PageFormat::Bmp;
+  bind(form.optSaveMode[index], radio, [&form, format](OptionButton&, QRadioButton* w) { w->setChecked(form.autoSaveFormat() == format); });
   return radio;
 }
 

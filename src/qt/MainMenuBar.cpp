@@ -3,7 +3,9 @@
 #include "app/Form1.h"
 #include "app/LanguageChoice.h"
 #include "app/MenuTexts.h"
+#include "output/OutputTexts.h"
 #include "qt/PageDesignDialog.h"
+#include "qt/PagePrinting.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -24,6 +26,9 @@ void MainMenuBar::buildFileMenu() {
                          QKeySequence::Open);
   addCommandOffWhileBusy(file, menu_texts::addFolder(), "addFolder", [this] { form_.mnuAddFolder_Click(); });
   file->addSeparator();
+  addCommandOffWhileBusy(file, output_texts::printMenuItem(), "print", [this] { printCanvasWithDialog(form_, window_); },
+                         QKeySequence::Print);
+  file->addSeparator();
   // As the close box: also during a drop, which then ends at its next event point.
   addCommand(file, menu_texts::quit(), "quit", [this] { window_->close(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
@@ -31,7 +36,24 @@ void MainMenuBar::buildFileMenu() {
 void MainMenuBar::buildSettingsMenu() {
   QMenu* settings = addMenu(menu_texts::settingsMenu());
   addCommandOffWhileBusy(settings, menu_texts::pageDesign(), "pageDesign", [this] { openPageDesign(); });
+  buildAutoSaveFormatMenu(settings);
   buildLanguageMenu(settings);
+}
+
+// The option buttons choose JPG and BMP too, so the items are checked afresh each time the menu opens.
+void MainMenuBar::buildAutoSaveFormatMenu(QMenu* settings) {
+  QMenu* formats = settings->addMenu(output_texts::autoSaveFormatMenu());
+  formats->menuAction()->setObjectName(QStringLiteral("autoSaveFormat"));
+  offWhileBusy_ << formats->menuAction();
+  auto* group = new QActionGroup(formats);
+  for (PageFormat format : kPageFormats) {
+    QAction* action = formats->addAction(pageFormatName(format));
+    action->setObjectName(QStringLiteral("format-") + pageFormatKey(format));
+    action->setCheckable(true);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, format] { form_.chooseAutoSaveFormat(format); });
+    connect(formats, &QMenu::aboutToShow, action, [this, action, format] { action->setChecked(form_.autoSaveFormat() == format); });
+  }
 }
 
 void MainMenuBar::buildLanguageMenu(QMenu* settings) {

@@ -22,6 +22,7 @@ class MainMenuBar : public QMenuBar {
   void buildSettingsMenu();
   void buildHelpMenu();
   void buildLanguageMenu(QMenu* settings);
+  void buildAutoSaveFormatMenu(QMenu* settings);
   QAction* addCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> command,
                       const QKeySequence& shortcut = {});
   // A command a running drop turns off, as it turns off the designed frames.

@@ -3,6 +3,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/ControlInventory.h"
 #include "app/Form1.h"
+#include "qt/AutoSaveFormatView.h"
 #include "qt/ControlViews.h"
 #include "qt/DropArea.h"
 #include "qt/MainMenuBar.h"
@@ -39,6 +40,9 @@ MainWindow::MainWindow(Form1& form, LanguageChoice& language, QWidget* parent) :
   layout->setSizeConstraint(QLayout::SetFixedSize);
   buildWidgets();
   applyTabOrder();
+  new AutoSaveFormatView(form, qobject_cast<QGroupBox*>(widgetFor(QStringLiteral("Frame2"))),
+                         qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(0)"))),
+                         qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(1)"))), this);
   form.onMousePointerChanged = [this] {
     if (form_.mousePointer() == MousePointer::Hourglass)
       setCursor(Qt::WaitCursor);

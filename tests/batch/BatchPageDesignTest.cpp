@@ -33,7 +33,7 @@ class BatchDesign : public ::testing::Test {
     root.mkpath(QStringLiteral("in"));
     root.mkpath(QStringLiteral("out"));
     options.outFolder = root.filePath(QStringLiteral("out"));
-    options.bmp = true;
+    options.format = PageFormat::Bmp;
     options.threads = 2;
   }
   QString picture(const QString& name, const QImage& image) {
@@ -138,7 +138,7 @@ QByteArray bytesOf(const QString& path) {
 
 TEST_P(BatchPaper, IsThePageSizeWithItsDensityStored) {
   options.paper = QString::fromLatin1(GetParam().paper);
-  options.bmp = GetParam().bmp;
+  options.format = GetParam().bmp ? PageFormat::Bmp : PageFormat::Jpeg;
   options.grid = QSize(2, 2);
   options.inputs = {solid(QStringLiteral("a.png"), {40, 30}, kRed)};
   EXPECT_EQ(firstPage().size(), GetParam().pixels);

@@ -115,7 +115,7 @@ TEST_F(Batch, OptionsNameTheFilesAndOverrideTheStoredSettings) {
   stored.write(kApp, kSection, QStringLiteral("Ketasu"), QStringLiteral("4"));
   stored.write(kApp, kSection, QStringLiteral("SaveMode"), QStringLiteral("0"));
   options.inputs = pictures(5);
-  options.bmp = true;
+  options.format = PageFormat::Bmp;
   options.firstPage = 7;
   options.pageSize.reset();
   options.cellSize = QSize(30, 20);
@@ -126,7 +126,7 @@ TEST_F(Batch, OptionsNameTheFilesAndOverrideTheStoredSettings) {
 
   options.baseName = QStringLiteral("sheet");
   options.digits = 2;
-  options.bmp = false;
+  options.format = PageFormat::Jpeg;
   ASSERT_EQ(run().exitStatus, batch_exit::kOk);
   EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("out/sheet07.jpg"))));
   EXPECT_EQ(stored.read(kApp, kSection, QStringLiteral("FileName"), {}), "stored");
@@ -300,7 +300,7 @@ TEST(BatchCommandLine, ReadsEveryOptionWithPathsFromTheCurrentFolder) {
   EXPECT_EQ(o.pageSize, QSize(3000, 2400));
   EXPECT_EQ(o.grid, QSize(10, 8));
   EXPECT_FALSE(o.cellSize);
-  EXPECT_EQ(o.bmp, true);
+  EXPECT_EQ(o.format, PageFormat::Bmp);
   EXPECT_EQ(o.quality, 75);
   EXPECT_EQ(o.outFolder, "/work/here/pages");
   EXPECT_EQ(o.baseName, QStringLiteral("sheet"));
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"SizeBeyondTheFields", {"--size", "40000x480", "a.jpg"}, "--size 40000x480: expected"},
                       UsageCase{"QualityAboveAHundred", {"--quality", "101", "a.jpg"}, "--quality 101: expected"},
                       UsageCase{"MoreThanFiveDigits", {"--digits", "6", "a.jpg"}, "--digits 6: expected"},
-                      UsageCase{"FormatNeitherJpgNorBmp", {"--format", "png", "a.jpg"}, "--format png: expected"},
+                      UsageCase{"FormatNotAPageFormat", {"--format", "gif", "a.jpg"}, "--format gif: expected"},
                       UsageCase{"NoThreads", {"--threads", "0", "a.jpg"}, "--threads 0: expected"},
                       UsageCase{"EmptyBaseName", {"--name", "", "a.jpg"}, "--name: the base name is empty"},
                       UsageCase{"UnknownOption", {"--colour", "a.jpg"}, "colour"}),

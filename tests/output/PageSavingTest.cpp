@@ -72,11 +72,10 @@ TEST_P(OverwriteFlows, AskOnlyWhenNeededAndActOnTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, OverwriteFlows,
-                         ::testing::Combine(::testing::Values(PageFormat::Bmp,
-                                                              PageFormat::Jpeg),
+                         ::testing::Combine(::testing::ValuesIn(kFilePerPageFormats),
                                             ::testing::ValuesIn(kFlows)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == PageFormat::Bmp ? "Bmp" : "Jpeg") +
+                           return pageFormatName(std::get<0>(info.param)).toStdString() +
                                   std::get<1>(info.param).name;
                          });
 
@@ -136,6 +135,19 @@ TEST_F(PageSaving, JapaneseFolderAndBaseName) {
   const QString path = folder + QStringLiteral("/ｷﾙﾄ𠮷001.jpg");
   EXPECT_EQ(QImage(path).size(), canvasSize());
   EXPECT_EQ(form->StatusBar1.panelText(1), savedStatus(path));
+}
+
+// The page design's DPI goes into the formats beyond the option buttons, as print size.
+TEST_F(PageSaving, PngAndTiffPagesCarryTheDesignsDpi) {
+  PageDesign design = form->pageDesign();
+  design.dpi = 150;
+  form->setPageDesign(design);
+  for (PageFormat format : {PageFormat::Png, PageFormat::Tiff}) {
+    ASSERT_EQ(save(format), Form1::SaveOutcome::Written);
+    const QImage written(pagePath(format));
+    EXPECT_NEAR(written.dotsPerMeterX(), 5906, 1) << pagePath(format).toStdString();
+    EXPECT_NEAR(written.dotsPerMeterY(), 5906, 1) << pagePath(format).toStdString();
+  }
 }
 
 // ---- Where a page may land ----
@@ -283,13 +295,12 @@ TEST_P(FailingSave, ShowsTheFileAndTheReasonAndKeepsThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, FailingSave,
-                         ::testing::Combine(::testing::Values(PageFormat::Bmp,
-                                                              PageFormat::Jpeg),
+                         ::testing::Combine(::testing::ValuesIn(kFilePerPageFormats),
                                             ::testing::Values(Trouble::MissingFolder, Trouble::ParentIsAFile,
                                                               Trouble::NameIsAFolderTicked,
                                                               Trouble::NameIsAFolderAnsweredYes)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == PageFormat::Bmp ? "Bmp" : "Jpeg") +
+                           return pageFormatName(std::get<0>(info.param)).toStdString() +
                                   nameOf(std::get<1>(info.param));
                          });
 

@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QPainter>
 
-enum class PageFormat { Bmp, Jpeg };
-inline void PrintTo(PageFormat format, std::ostream* out) { *out << (format == PageFormat::Bmp ? "BMP" : "JPEG"); }
+inline void PrintTo(PageFormat format, std::ostream* out) { *out << pageFormatName(format).toStdString(); }
+
+// The formats saved one file per page, each lossless or not.
+inline constexpr PageFormat kFilePerPageFormats[] = {PageFormat::Bmp, PageFormat::Jpeg, PageFormat::Png,
+                                                     PageFormat::WebP, PageFormat::Tiff};
+inline bool lossless(PageFormat format) { return format != PageFormat::Jpeg && format != PageFormat::WebP; }
 
 // A loaded window with a page in progress: three cells filled, the save buttons enabled, the
 // save folder a temporary one, and a status text a save must either replace or leave alone.
@@ -36,12 +40,14 @@ class SavePageFixture : public FormFixture {
     form->PicThumDest.markChanged(pixels.rect());
   }
 
+  // JPG and BMP through their buttons, the others as a full page is saved in them.
   Form1::SaveOutcome save(PageFormat format) {
-    return format == PageFormat::Bmp ? form->btnBMP_Click() : form->btnJPG_Click();
+    if (format == PageFormat::Bmp) return form->btnBMP_Click();
+    if (format == PageFormat::Jpeg) return form->btnJPG_Click();
+    form->chooseAutoSaveFormat(format);
+    return form->saveInAutoSaveFormat();
   }
-  static QString extension(PageFormat format) {
-    return format == PageFormat::Bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-  }
+  static QString extension(PageFormat format) { return pageFormatExtension(format); }
   QString pagePath(PageFormat format, const char* page = "001") const {
     return QDir::toNativeSeparators(temp.path()) + QDir::separator() + QStringLiteral("quiltra") +
            QString::fromLatin1(page) + extension(format);
@@ -57,11 +63,11 @@ class SavePageFixture : public FormFixture {
     file.write(text);
   }
 
-  // The file holds the canvas: exactly for BMP, closely for JPEG.
+  // The file holds the canvas: exactly for the lossless formats, closely for JPEG and WebP.
   void expectPageHoldsCanvas(PageFormat format, const QString& path) const {
     const QImage written(path);
     ASSERT_EQ(written.size(), canvasSize()) << path.toStdString();
-    if (format == PageFormat::Bmp)
+    if (lossless(format))
       EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), form->PicThumDest.image());
     else
       EXPECT_LT(meanChannelDifference(written, form->PicThumDest.image()), 2.0);

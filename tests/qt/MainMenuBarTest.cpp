@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGroupBox>
 #include <QMenu>
+#include <QRadioButton>
 
 namespace {
 
@@ -53,8 +55,8 @@ TEST_F(Menus, TheMenusHoldTheirCommandsWithCaptionsAndShortcuts) {
     menus << action->menu();
   }
   ASSERT_EQ(titles, QStringList({"ファイル(&F)", "設定(&S)", "ヘルプ(&H)"}));
-  EXPECT_EQ(entriesOf(menus[0]), QStringList({"addPictures", "addFolder", "-", "quit"}));
-  EXPECT_EQ(entriesOf(menus[1]), QStringList({"pageDesign", ">言語(&L)"}));
+  EXPECT_EQ(entriesOf(menus[0]), QStringList({"addPictures", "addFolder", "-", "print", "-", "quit"}));
+  EXPECT_EQ(entriesOf(menus[1]), QStringList({"pageDesign", ">自動保存の形式(&F)", ">言語(&L)"}));
   EXPECT_EQ(entriesOf(menus[2]), QStringList({"about"}));
 
   struct Row {
@@ -65,6 +67,7 @@ TEST_F(Menus, TheMenusHoldTheirCommandsWithCaptionsAndShortcuts) {
   const Row rows[] = {
       {"addPictures", "画像を追加(&A)…", QKeySequence(Qt::CTRL | Qt::Key_O)},
       {"addFolder", "フォルダーを追加(&D)…", {}},
+      {"print", "印刷(&P)…", QKeySequence(Qt::CTRL | Qt::Key_P)},
       {"quit", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {"pageDesign", "ページの詳細設定(&P)…", {}},
       {"languageJapanese", "日本語(&J)", {}},
@@ -215,4 +218,47 @@ TEST_F(Menus, PageDesignOpensItsDialogOverTheWindow) {
   EXPECT_EQ(dialog->windowTitle(), "ページの詳細設定");
   dialog->reject();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChild<PageDesignDialog*>() == nullptr; }, 2000));
+}
+
+// 設定 ▸ 自動保存の形式: one format at a time, the same as the option buttons show. A format
+// beyond the two leaves both unchecked and names itself above them, where no control moves.
+TEST_F(Menus, TheFormatMenuAndTheOptionButtonsShowTheFormatInForce) {
+  auto* jpg = qobject_cast<QRadioButton*>(window->widgetFor(QStringLiteral("optSaveMode(0)")));
+  auto* bmp = qobject_cast<QRadioButton*>(window->widgetFor(QStringLiteral("optSaveMode(1)")));
+  auto* frame = qobject_cast<QGroupBox*>(window->widgetFor(QStringLiteral("Frame2")));
+  ASSERT_TRUE(jpg && bmp && frame);
+  const QRect jpgPlace = jpg->geometry();
+  QMenu* formats = command("autoSaveFormat")->menu();
+  ASSERT_NE(formats, nullptr);
+  const auto checkedItem = [formats] {
+    Q_EMIT formats->aboutToShow();
+    QStringList checked;
+    for (QAction* action : formats->actions())
+      if (action->isChecked()) checked << action->text();
+    return checked;
+  };
+  EXPECT_EQ(entriesOf(formats), QStringList({"format-jpg", "format-bmp", "format-png", "format-webp", "format-tif", "format-pdf"}));
+  EXPECT_EQ(checkedItem(), QStringList{"JPG"});
+
+  command("format-pdf")->trigger();
+  EXPECT_EQ(form->autoSaveFormat(), PageFormat::Pdf);
+  EXPECT_FALSE(jpg->isChecked());
+  EXPECT_FALSE(bmp->isChecked());
+  EXPECT_EQ(frame->title(), "PDF");
+  EXPECT_EQ(jpg->geometry(), jpgPlace);
+  EXPECT_EQ(checkedItem(), QStringList{"PDF"});
+  form->frmHozon.setEnabled(false);  // the buttons redrawn still show the format in force
+  form->frmHozon.setEnabled(true);
+  EXPECT_FALSE(jpg->isChecked());
+
+  QTest::mouseClick(bmp, Qt::LeftButton);
+  EXPECT_EQ(form->autoSaveFormat(), PageFormat::Bmp);
+  EXPECT_TRUE(bmp->isChecked());
+  EXPECT_EQ(frame->title(), "");
+  EXPECT_EQ(checkedItem(), QStringList{"BMP"});
+
+  command("format-jpg")->trigger();
+  EXPECT_TRUE(jpg->isChecked());
+  EXPECT_FALSE(bmp->isChecked());
+  EXPECT_TRUE(form->optSaveMode[0].value());
 }

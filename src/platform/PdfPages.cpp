@@ -1,0 +1,119 @@
+#include "platform/PdfPages.h"
+
+#include "platform/FileReplacement.h"
+
+namespace {
+
+QByteArray number(double value) {
+  QByteArray text = QByteArray::number(value, 'f', 3);
+  while (text.endsWith('0')) text.chop(1);
+  if (text.endsWith('.')) text.chop(1);
+  return text == "-0" ? QByteArray("0") : text;
+}
+
+// The operators that draw the page's picture: PDF places an image in its unit square, from the
+// bottom-left corner, so the rectangle is measured from the page's bottom edge.
+QByteArray drawing(QSizeF page, QRectF image) {
+  return "q " + number(image.width()) + " 0 0 " + number(image.height()) + ' ' + number(image.left()) + ' ' +
+         number(page.height() - image.bottom()) + " cm /Im0 Do Q\n";
+}
+
+// Writes numbered objects and remembers where each starts, for the cross-reference table.
+class PdfStream {
+ public:
+  explicit PdfStream(FileSink& sink) : sink_(sink) {}
+
+  bool raw(QByteArrayView bytes) {
+    written_ += bytes.size();
+    return sink_.write(bytes);
+  }
+  bool object(int id, const QByteArray& body) {
+    markObject(id);
+    return raw(QByteArray::number(id) + " 0 obj\n" + body + "\nendobj\n");
+  }
+  // A stream object whose data the caller writes after it, then closes with endStream().
+  bool beginStream(int id, const QByteArray& dictionary) {
+    markObject(id);
+    return raw(QByteArray::number(id) + " 0 obj\n" + dictionary + "\nstream\n");
+  }
+  bool endStream() { return raw("\nendstream\nendobj\n"); }
+  bool finish(int root) {
+    const qint64 tableStart = written_;
+    QByteArray table = "xref\n0 " + QByteArray::number(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+    for (qint64 offset : offsets_) table += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    table += "trailer\n<< /Size " + QByteArray::number(offsets_.size() + 1) + " /Root " + QByteArray::number(root) +
+             " 0 R >>\nstartxref\n" + QByteArray::number(tableStart) + "\n%%EOF\n";
+    return raw(table);
+  }
+
+ private:
+  // Objects are numbered 1, 2, 3… and written in that order.
+  void markObject(int id) {
+    Q_ASSERT(id == int(offsets_.size()) + 1);
+    offsets_.push_back(written_);
+  }
+
+  FileSink& sink_;
+  qint64 written_ = 0;
+  std::vector<qint64> offsets_;
+};
+
+constexpr qint64 kCopyChunk = 1024 * 1024;
+
+}  // namespace
+
+QString PdfPages::add(const QByteArray& jpeg, QSize pixels, QSizeF page, QRectF image) {
+  if (!store_.isOpen() && !store_.open()) return store_.errorString();
+  const qint64 offset = store_.size();
+  if (!store_.seek(offset) || store_.write(jpeg) != jpeg.size()) {
+    const QString reason = store_.errorString();
+    store_.resize(offset);
+    return reason;
+  }
+  pages_.push_back({offset, jpeg.size(), pixels, page, image});
+  return {};
+}
+
+QString PdfPages::write(const QString& path) {
+  // Objects: 1 the catalogue, 2 the page tree, then three for each page (page, drawing, picture).
+  const auto pageObject = [](std::size_t index) { return int(3 + 3 * index); };
+  QString storeError;
+  const QString failure = replaceFile(path, [&](FileSink& sink) {
+    PdfStream pdf(sink);
+    // The comment of bytes above 127 tells file transfer tools the file is binary.
+    if (!pdf.raw("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") || !pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>"))
+      return false;
+    QByteArray kids;
+    for (std::size_t i = 0; i < pages_.size(); ++i) kids += QByteArray::number(pageObject(i)) + " 0 R ";
+    if (!pdf.object(2, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " + QByteArray::number(qsizetype(pages_.size())) + " >>"))
+      return false;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+      const Page& page = pages_[i];
+      const int id = pageObject(i);
+      const QByteArray content = drawing(page.page, page.image);
+      const bool headed =
+          pdf.object(id, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + number(page.page.width()) + ' ' +
+                             number(page.page.height()) + "] /Resources << /XObject << /Im0 " +
+                             QByteArray::number(id + 2) + " 0 R >> >> /Contents " + QByteArray::number(id + 1) + " 0 R >>") &&
+          pdf.beginStream(id + 1, "<< /Length " + QByteArray::number(content.size()) + " >>") && pdf.raw(content) &&
+          pdf.endStream() &&
+          pdf.beginStream(id + 2, "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(page.pixels.width()) +
+                                      " /Height " + QByteArray::number(page.pixels.height()) +
+                                      " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " +
+                                      QByteArray::number(page.length) + " >>");
+      if (!headed || !store_.seek(page.offset)) return false;
+      for (qint64 left = page.length; left > 0;) {
+        const QByteArray chunk = store_.read(qMin(left, kCopyChunk));
+        if (chunk.isEmpty()) {
+          storeError = store_.errorString();
+          return false;
+        }
+        if (!pdf.raw(chunk)) return false;
+        left -= chunk.size();
+      }
+      if (!pdf.endStream()) return false;
+    }
+    return pdf.finish(1);
+  });
+  return storeError.isEmpty() ? failure : storeError;
+}
