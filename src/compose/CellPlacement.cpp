@@ -39,6 +39,10 @@ Form1::Placement Form1::placeImageInCell(const QString& fileName, std::int16_t c
 
   const std::int32_t x = CellLeft(cellIndex);
   const std::int32_t y = CellTop(cellIndex);
+  const QRect fitted = FittedRect(QSizeF(PicThumSrc.scaleWidth(), PicThumSrc.scaleHeight()),
+                                  QSizeF(PicOrigin.scaleWidth(), PicOrigin.scaleHeight()))
+                           .value_or(QRect());
+  placedCells_.insert(cellIndex, {cellIndex, fileName, loaded.picture.natural, fitted.translated(x, y)});
   copyPixels(PicThumDest.imageForDrawing(), x, y, cellWidth, cellHeight, PicThumSrc.image());
   PicThumDest.markChanged(QRect(x, y, cellWidth, cellHeight));
   Image2.setPicture(&PicThumDest);

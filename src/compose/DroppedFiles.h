@@ -4,7 +4,12 @@
 
 // The files a drop stands for: each dropped file as it is, and each dropped folder as the image
 // files directly inside it in natural name order (file2 before file10), in the order dropped.
-QStringList expandDroppedPaths(const QStringList& dropped);
+// Recursive, a folder's files are followed by those of each of its sub-folders, in natural
+// order, folder by folder.
+QStringList expandDroppedPaths(const QStringList& dropped, bool recursive = false);
+
+// Whether the name ends in the suffix of a format the program reads: the files a folder stands for.
+bool isImageFileName(const QString& name);
 
 // Natural name order: runs of digits (of any script) compare by their value, the rest
 // case-insensitively, so file2 comes before file10 whatever the locale's collation offers. A

@@ -1,5 +1,7 @@
 #include "platform/Orientation.h"
 
+#include "platform/TiffBytes.h"
+
 #include <QTransform>
 
 #include <cstdint>
@@ -13,24 +15,6 @@ constexpr std::uint16_t kTypeShort = 3;
 // An orientation sits in the first directory; a WebP EXIF chunk may carry a thumbnail after it,
 // which we need not read.
 constexpr qint64 kExifReadLimit = 64 * 1024;
-
-class TiffBytes {
- public:
-  TiffBytes(const char* data, qsizetype size, bool bigEndian) : data_(data), size_(size), bigEndian_(bigEndian) {}
-  bool has(qint64 at, qint64 bytes) const { return at >= 0 && bytes >= 0 && at + bytes <= size_; }
-  std::uint16_t u16(qint64 at) const {
-    const auto a = std::uint8_t(data_[at]), b = std::uint8_t(data_[at + 1]);
-    return bigEndian_ ? std::uint16_t(a << 8 | b) : std::uint16_t(b << 8 | a);
-  }
-  std::uint32_t u32(qint64 at) const {
-    return bigEndian_ ? std::uint32_t(u16(at)) << 16 | u16(at + 2) : std::uint32_t(u16(at + 2)) << 16 | u16(at);
-  }
-
- private:
-  const char* data_;
-  qsizetype size_;
-  bool bigEndian_;
-};
 
 std::uint32_t littleEndian32(const char* p) {
   return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8 |
