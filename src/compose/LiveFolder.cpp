@@ -8,6 +8,12 @@
 #include <QDir>
 #include <QTimer>
 
+namespace {
+
+constexpr int kBusyRetryMs = 100;
+
+}  // namespace
+
 LiveFolder::LiveFolder(Form1& form, FolderWatcher::Timing timing)
     : form_(form), watcher_([](const QString& name) { return isImageFileName(name); }, timing) {
   watcher_.onArrived = [this](const QString& path) { arrived(path); };
@@ -60,8 +66,13 @@ void LiveFolder::arrived(const QString& path) {
   QTimer::singleShot(0, &watcher_, [this] { placeWaiting(); });
 }
 
+// Waits while a drop runs (the watch may start during one); its files are placed after it.
 void LiveFolder::placeWaiting() {
   if (placing_ || !running_) return;
+  if (form_.busy()) {
+    QTimer::singleShot(kBusyRetryMs, &watcher_, [this] { placeWaiting(); });
+    return;
+  }
   placing_ = true;
   while (!waiting_.isEmpty() && !stopAsked_ && !form_.unloaded()) {
     const QString path = waiting_.takeFirst();

@@ -19,5 +19,8 @@ QStringList Form1::resumePage(std::int16_t page, const QString& folder, std::int
   for (const PlacedCell& cell : cells)
     if (!placeImageInCell(cell.path, std::int16_t(cell.index)).placed) missing << cell.path;
   CellCount = cellCount;
+  // A page on the canvas can be saved, as after a drop.
+  btnJPG.setEnabled(true);
+  btnBMP.setEnabled(true);
   return missing;
 }

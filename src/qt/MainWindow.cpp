@@ -3,6 +3,8 @@
 #include "app/ApplicationIdentity.h"
 #include "app/ControlInventory.h"
 #include "app/Form1.h"
+#include "app/LiveFolderTexts.h"
+#include "compose/LiveFolder.h"
 #include "qt/ControlViews.h"
 #include "qt/DropArea.h"
 #include "qt/PreviewView.h"
@@ -12,6 +14,7 @@
 #include "qt/Twips.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -85,7 +88,25 @@ QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
   return widget;
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::dropFiles(const QStringList& paths) { form_.Image2_OLEDragDrop(paths, true); }
+
+void MainWindow::watchFolder(const QString& folder) {
+  if (!liveFolder_) liveFolder_ = std::make_unique<LiveFolder>(form_);
+  liveFolder_->start(folder);
+}
+
+void MainWindow::watchOrStopWatching() {
+  if (watching()) {
+    liveFolder_->stop();
+    return;
+  }
+  const QString folder = QFileDialog::getExistingDirectory(this, live_texts::chooseWatchFolder());
+  if (!folder.isEmpty()) watchFolder(folder);
+}
+
+bool MainWindow::watching() const { return liveFolder_ && liveFolder_->active(); }
 
 // Chains the controls that Tab can reach by their tab numbers. Frames, labels, pictures and the
 // spin arrows never take the focus; left in, they would break the chain, since Qt ignores a tab
