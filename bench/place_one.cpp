@@ -28,12 +28,13 @@ class SilentUi : public UiServices {
   void showMessage(const QString&, const QString&) override {}
   void showAbout() override {}
   QString chooseFolder(const QString&, const QString&) override { return {}; }
+  QStringList chooseFiles(const QString&, const QString&, const QStringList&) override { return {}; }
 };
 
 // The hint that lets the decoder reduce is dropped: every file decodes at full size.
 class FullSizePictureSource : public PictureSource {
  public:
-  LoadResult load(const QString& path, QSize) override { return loadPicture(path); }
+  LoadResult load(const QString& path, DrawArea) override { return loadPicture(path); }
 };
 
 // Smooth shapes with fine grain on top, so the file costs what a camera photo costs to decode.

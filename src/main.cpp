@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/Language.h"
 #include "app/PageState.h"
+#include "app/LanguageChoice.h"
 #include "batch/BatchMain.h"
 #include "batch/BatchOptions.h"
 #include "compose/PageResume.h"
@@ -15,12 +16,14 @@
 #include "qt/WindowCommandLine.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -41,7 +44,8 @@ bool asksForHelpOrVersion(const QStringList& arguments) {
 }
 
 // The window: the files named on the command line are dropped onto it once it is up.
-// The language is the one --lang names, else the stored one; a choice made with --lang is kept.
+// The language is the one --lang names, else the stored one; a choice made with --lang or from the
+// menu is kept.
 int windowMain(int argc, char** argv, std::optional<Language> asked) {
   QApplication app(argc, argv);
   QtSettingsStore settings;
@@ -61,7 +65,8 @@ int windowMain(int argc, char** argv, std::optional<Language> asked) {
   const QString keptPage = pageStatePath();
   resumeKeptPage(form, keptPage);
   form.onPageDiscarded = [&keptPage] { forgetPageState(keptPage); };
-  MainWindow window(form);
+  LanguageChoice languageChoice(settings, ui, language, stored.stored);
+  MainWindow window(form, languageChoice);
   ui.setOwner(&window);
   window.show();
   dropFilesAfterStartUp(window, ui, parser.positionalArguments());
@@ -72,7 +77,7 @@ int windowMain(int argc, char** argv, std::optional<Language> asked) {
   const int status = app.exec();
   if (const QString problem = keepPageForNextStart(form, keptPage); !problem.isEmpty())
     std::fprintf(stderr, "pixquilt: %s: %s\n", keptPage.toLocal8Bit().constData(), problem.toLocal8Bit().constData());
-  writeLanguageSetting(settings, language, stored.stored);
+  languageChoice.store();
   return status;
 }
 
@@ -103,7 +108,13 @@ int main(int argc, char** argv) {
   const bool unknownLanguage = asked && !language;
   if (!batch && !unknownLanguage && !asksForHelpOrVersion(arguments)) return windowMain(argc, argv, language);
   // No widgets and no display: the run and the answers work the same on a server or in a script.
-  QCoreApplication app(argc, argv);
+  // Text on the pages needs fonts, which come with a GUI application; on the offscreen platform it
+  // needs no display either. Every other run keeps the plain application, and with it the very
+  // pages it has always written (a page's pixels per metre follow the application's screen).
+  const bool fonts = batch && batchNeedsFonts(arguments);
+  if (fonts) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QCoreApplication> app =
+      fonts ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   setApplicationIdentity();
   // The command line speaks English unless asked otherwise, and its texts are made only from here
   // on, in that language; a wrong --lang is a usage error.
@@ -115,6 +126,6 @@ int main(int argc, char** argv) {
   }
   QCommandLineParser parser;
   describeWindowCommandLine(parser);
-  parser.process(app);  // prints the help or the version, and exits
+  parser.process(*app);  // prints the help or the version, and exits
   return 0;
 }

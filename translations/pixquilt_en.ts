@@ -212,6 +212,62 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>%1 を監視しています｡終了するには Ctrl+C を押して下さい｡</source>
         <translation>Watching %1. Press Ctrl+C to stop.</translation>
     </message>
+    <message>
+        <source>ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡</source>
+        <translation>Space between the cells in pixels (default 0).</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡</source>
+        <translation>Margin around the page in pixels (default 0).</translation>
+    </message>
+    <message>
+        <source>間隔､余白､帯の色: #rrggbb または色の名前(省略時 black)｡</source>
+        <translation>Colour of the gaps, margin and bands: #rrggbb or a colour name (default black).</translation>
+    </message>
+    <message>
+        <source>画像でｻﾑﾈｲﾙ全体を埋め､はみ出した部分を切り取ります(省略時: 画像全体を収めます)｡</source>
+        <translation>Fill each cell with its picture, cropping what overhangs (default: fit the whole picture).</translation>
+    </message>
+    <message>
+        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {w} {h} {today} は置き換えられます｡</source>
+        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {w} {h} {today} are replaced.</translation>
+    </message>
+    <message>
+        <source>ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡</source>
+        <translation>Text size of the caption, header and footer in pixels (default 12).</translation>
+    </message>
+    <message>
+        <source>各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡</source>
+        <translation>Line at the top of each page (the tokens of --caption).</translation>
+    </message>
+    <message>
+        <source>各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡</source>
+        <translation>Line at the bottom of each page (the tokens of --caption).</translation>
+    </message>
+    <message>
+        <source>用紙: %1 (横向きは -landscape を付けます)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡</source>
+        <translation>Paper: %1 (add -landscape for landscape); the page size follows from the paper and the resolution.</translation>
+    </message>
+    <message>
+        <source>解像度(dpi)｡保存するﾍﾟｰｼﾞに記録します(--paper の省略時 300)｡</source>
+        <translation>Resolution in dots per inch, stored in every page (300 with --paper unless given).</translation>
+    </message>
+    <message>
+        <source>#rrggbb または色の名前(white､navy など)</source>
+        <translation>#rrggbb or a colour name (white, navy, ...)</translation>
+    </message>
+    <message>
+        <source>次のいずれか(-landscape を付けても可): %1</source>
+        <translation>one of (optionally with -landscape): %1</translation>
+    </message>
+    <message>
+        <source>--paper は --size とも --cell とも一緒に指定できません</source>
+        <translation>--paper cannot be given with --size or --cell</translation>
+    </message>
+    <message>
+        <source>--paper %1 を %2 dpi にすると､ﾍﾟｰｼﾞが 32767 画素を超えます</source>
+        <translation>--paper %1 at %2 dpi makes a page of more than 32767 pixels</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -429,6 +485,200 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>ﾍﾟｰｼﾞの記録 %1 を書き込めませんでした: %2</source>
         <translation>The page's record %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙの順序と範囲</source>
+        <translation>Order and scope of the files</translation>
+    </message>
+    <message>
+        <source>順序(&amp;O)</source>
+        <translation>&amp;Order</translation>
+    </message>
+    <message>
+        <source>名前の順</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>撮影日時の順</source>
+        <translation>By date taken</translation>
+    </message>
+    <message>
+        <source>更新日時の順</source>
+        <translation>By modification time</translation>
+    </message>
+    <message>
+        <source>ﾄﾞﾛｯﾌﾟした順</source>
+        <translation>As dropped</translation>
+    </message>
+    <message>
+        <source>逆の順(&amp;R)</source>
+        <translation>&amp;Reverse</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&amp;S)</source>
+        <translation>Read folders with their &amp;sub-folders</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&amp;I)</source>
+        <translation>Save a record of what went where (JSON) beside each &amp;page</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)…</source>
+        <translation>&amp;About Pixquilt…</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>フォルダーを追加(&amp;D)…</source>
+        <translation>Add &amp;Folder…</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ページの詳細設定(&amp;P)…</source>
+        <translation>&amp;Page Design…</translation>
+    </message>
+    <message>
+        <source>次回の起動から%1で表示します｡</source>
+        <translation>Pixquilt will be shown in %1 from its next start.</translation>
+    </message>
+    <message>
+        <source>画像を追加(&amp;A)…</source>
+        <translation>&amp;Add Pictures…</translation>
+    </message>
+    <message>
+        <source>画像ファイル (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>追加するフォルダーを選んで下さい</source>
+        <translation>Choose the folder to add</translation>
+    </message>
+    <message>
+        <source>追加する画像ファイルを選んで下さい</source>
+        <translation>Choose the pictures to add</translation>
+    </message>
+</context>
+<context>
+    <name>PageDesign</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>{name} ファイル名　{stem} 拡張子を除いた名前　{folder} フォルダー名
+{date} 撮影日時　{n} 通し番号　{page} ページ番号
+{w} {h} 元の幅と高さ　{today} 今日の日付</source>
+        <translation>{name} file name   {stem} name without extension   {folder} folder name
+{date} date taken   {n} running number   {page} page number
+{w} {h} original width and height   {today} today&apos;s date</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>なし (総画素のまま)</source>
+        <translation>None (the page size in pixels)</translation>
+    </message>
+    <message>
+        <source>キャプション(&amp;C)</source>
+        <translation>&amp;Caption</translation>
+    </message>
+    <message>
+        <source>フッター(&amp;O)</source>
+        <translation>F&amp;ooter</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>ヘッダー(&amp;E)</source>
+        <translation>H&amp;eader</translation>
+    </message>
+    <message>
+        <source>ページの詳細設定</source>
+        <translation>Page Design</translation>
+    </message>
+    <message>
+        <source>余白(&amp;M)</source>
+        <translation>&amp;Margin</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文字の大きさ(&amp;Z)</source>
+        <translation>Caption si&amp;ze</translation>
+    </message>
+    <message>
+        <source>枠いっぱいに切り抜く(&amp;I)</source>
+        <translation>F&amp;ill the cell, cropping</translation>
+    </message>
+    <message>
+        <source>横向き(&amp;L)</source>
+        <translation>&amp;Landscape</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>用紙(&amp;R)</source>
+        <translation>Pape&amp;r</translation>
+    </message>
+    <message>
+        <source>画像全体を収める(&amp;T)</source>
+        <translation>Fi&amp;t the whole picture</translation>
+    </message>
+    <message>
+        <source>背景色(&amp;B)</source>
+        <translation>&amp;Background</translation>
+    </message>
+    <message>
+        <source>背景色「%1」がわかりません｡#rrggbb の形か色の名前 (black, white など) で指定して下さい｡</source>
+        <translation>The background &quot;%1&quot; is not a colour. Give it as #rrggbb or as a colour name (black, white, …).</translation>
+    </message>
+    <message>
+        <source>色を選ぶ(&amp;K)…</source>
+        <translation>Pic&amp;k Colour…</translation>
+    </message>
+    <message>
+        <source>解像度(&amp;D)</source>
+        <translation>&amp;Dots per inch</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>間隔(&amp;G)</source>
+        <translation>&amp;Gap</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@ const QString kSection = QString::fromLatin1(kSettingsSection);
 // Read back when a key is absent; no setting's text is this.
 const QString kAbsent = QStringLiteral("\x01");
 
+const char* const kCaptionKey = "Caption";
+const char* const kHeaderKey = "Header";
+const char* const kFooterKey = "Footer";
+
 // A whole number from minimum up; anything else is refused.
 bool readCount(const QString& text, int minimum, int& into) {
   const auto value = number_text::readInt32(text);
@@ -68,13 +72,13 @@ const AddedSetting kAdded[] = {
          return true;
        });
      }},
-    {"Caption", "", [](const Form1& f) { return f.pageDesign().caption; },
+    {kCaptionKey, "", [](const Form1& f) { return f.pageDesign().caption; },
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.caption = t; return true; }); }},
     {"CaptionSize", "12", [](const Form1& f) { return QString::number(f.pageDesign().captionSize); },
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { return readCount(t, 1, d.captionSize); }); }},
-    {"Header", "", [](const Form1& f) { return f.pageDesign().header; },
+    {kHeaderKey, "", [](const Form1& f) { return f.pageDesign().header; },
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.header = t; return true; }); }},
-    {"Footer", "", [](const Form1& f) { return f.pageDesign().footer; },
+    {kFooterKey, "", [](const Form1& f) { return f.pageDesign().footer; },
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.footer = t; return true; }); }},
     {"Paper", "", [](const Form1& f) { return f.pageDesign().paper; },
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { d.paper = t; return true; }); }},
@@ -119,4 +123,9 @@ void storeAddedSettings(const Form1& form, SettingsStore& settings, const QSet<Q
     if (text == QString::fromLatin1(setting.defaultText) && !keysStored.contains(key)) continue;
     settings.write(kApp, kSection, key, text);
   }
+}
+
+StoredDesignTexts storedDesignTexts(SettingsStore& settings) {
+  const auto read = [&](const char* key) { return settings.read(kApp, kSection, QString::fromLatin1(key), QString()); };
+  return {read(kCaptionKey), read(kHeaderKey), read(kFooterKey)};
 }

@@ -25,3 +25,9 @@ std::span<const AddedSetting> addedSettingsTable();
 QSet<QString> loadAddedSettings(Form1& form, SettingsStore& settings);
 // Writes each added setting that differs from its default or that the file held already.
 void storeAddedSettings(const Form1& form, SettingsStore& settings, const QSet<QString>& keysStored);
+
+// The page's text templates as the settings hold them (empty where none), read without a form.
+struct StoredDesignTexts {
+  QString caption, header, footer;
+};
+StoredDesignTexts storedDesignTexts(SettingsStore& settings);

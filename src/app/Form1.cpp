@@ -87,6 +87,13 @@ void Form1::wireHandlers() {
   btnVersion.onClick = [this] { btnVersion_Click(); };
 }
 
+void Form1::setPageDesign(const PageDesign& design) {
+  if (design == pageDesign_) return;
+  pageDesign_ = design;
+  PicThumDest.setBackground(design.background.rgb());
+  SettingsDirty = true;
+}
+
 void Form1::setMousePointer(MousePointer pointer) {
   mousePointer_ = pointer;
   if (onMousePointerChanged) onMousePointerChanged();

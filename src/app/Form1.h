@@ -89,6 +89,8 @@ class Form1 {
 
   MousePointer mousePointer() const { return mousePointer_; }
   std::function<void()> onMousePointerChanged;
+  // Runs as a drop starts and ends, once the designed frames have followed (busy: they are off).
+  std::function<void(bool busy)> onBusyChanged;
 
   // Every control by its design name, for the view and for tests. Null for an unknown name.
   Control* control(const QString& name) const { return controls_.value(name); }
@@ -102,7 +104,8 @@ class Form1 {
 
   // ---- Page design (beyond the grid; stored with the settings) ----
   const PageDesign& pageDesign() const { return pageDesign_; }
-  void setPageDesign(const PageDesign& design) { pageDesign_ = design; }
+  // A changed design is applied with the grid: the next drop starts a page laid out by it.
+  void setPageDesign(const PageDesign& design);
 
   // ---- Order and scope of a drop, the page index (stored with the settings) ----
   const DropOptions& dropOptions() const { return dropOptions_; }
@@ -167,6 +170,9 @@ class Form1 {
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
   bool busy() const { return busy_; }
   void btnCancel_Click();
+  // The menu bar's ways in: the files or the folder the user chooses go in as a drop of them.
+  void mnuAddFiles_Click();
+  void mnuAddFolder_Click();
 
   // ---- Output (output/) ----
   QString MakeSaveName(const std::int16_t& page) const;
@@ -221,6 +227,8 @@ class Form1 {
   QHash<int, PlacedCell> placedCells_;
   QSet<QString> savedPages_;
   bool watching_ = false;
+  // Pictures placed since the drop began, for the captions' running number.
+  int dropNumber_ = 0;
   // The added settings' keys the settings file held when it was read.
   QSet<QString> addedKeysStored_;
 };

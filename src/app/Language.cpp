@@ -25,6 +25,10 @@ QString languageCode(Language language) {
   return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
 }
 
+QString languageName(Language language) {
+  return language == Language::English ? QStringLiteral("English") : QStringLiteral("日本語");
+}
+
 std::optional<QString> languageAsked(const QStringList& arguments) {
   const QString option = QStringLiteral("--lang");
   std::optional<QString> asked;

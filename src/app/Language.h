@@ -14,6 +14,8 @@ enum class Language { Japanese, English };
 // "ja" or "en"; nothing for anything else.
 std::optional<Language> languageFromCode(const QString& code);
 QString languageCode(Language language);
+// The language's name in itself ("日本語", "English"), the same whatever language is shown.
+QString languageName(Language language);
 
 // The value given to --lang (as "--lang en" or "--lang=en") before any "--"; nothing when absent.
 std::optional<QString> languageAsked(const QStringList& arguments);

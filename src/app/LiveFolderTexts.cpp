@@ -33,6 +33,20 @@ QString keptPageUnreadable(const QString& path, const QString& reason) {
 QString notAKeptPage() { return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞの記録として読めません"); }
 QString keptPageOtherGrid() { return QCoreApplication::translate("LiveFolder", "枚数かｻﾑﾈｲﾙの大きさが変わっています"); }
 
+QString dropGroup() { return QCoreApplication::translate("LiveFolder", "ﾌｧｲﾙの順序と範囲"); }
+QString order() { return QCoreApplication::translate("LiveFolder", "順序(&O)"); }
+QString orderName(int order) {
+  switch (order) {
+    case 1: return QCoreApplication::translate("LiveFolder", "名前の順");
+    case 2: return QCoreApplication::translate("LiveFolder", "撮影日時の順");
+    case 3: return QCoreApplication::translate("LiveFolder", "更新日時の順");
+    default: return QCoreApplication::translate("LiveFolder", "ﾄﾞﾛｯﾌﾟした順");
+  }
+}
+QString reverse() { return QCoreApplication::translate("LiveFolder", "逆の順(&R)"); }
+QString recursive() { return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&S)"); }
+QString pageIndex() { return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&I)"); }
+
 QString indexNotWritten(const QString& path, const QString& reason) {
   return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞの記録 %1 を書き込めませんでした: %2").arg(path, reason);
 }

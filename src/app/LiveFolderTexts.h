@@ -24,6 +24,14 @@ QString keptPageUnreadable(const QString& path, const QString& reason);
 QString notAKeptPage();
 QString keptPageOtherGrid();
 
+// The page-design dialog's part for the files of a drop; the orders in DropOptions::Order's order.
+QString dropGroup();
+QString order();
+QString orderName(int order);
+QString reverse();
+QString recursive();
+QString pageIndex();
+
 // The page index.
 QString indexNotWritten(const QString& path, const QString& reason);
 

@@ -1,5 +1,6 @@
 #include "batch/BatchMain.h"
 
+#include "app/AddedSettings.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchRun.h"
 #include "batch/BatchTexts.h"
@@ -22,6 +23,16 @@ void print(std::FILE* out, const QString& text) {
 }
 
 }  // namespace
+
+bool batchNeedsFonts(const QStringList& arguments) {
+  const BatchCommand command = parseBatchCommand(arguments, 1, currentFolder().value_or(QString()));
+  if (command.kind != BatchCommand::Kind::Run) return false;
+  QtSettingsStore settings;
+  const StoredDesignTexts stored = storedDesignTexts(settings);
+  const BatchOptions& options = command.options;
+  const auto drawn = [](const std::optional<QString>& given, const QString& kept) { return !given.value_or(kept).isEmpty(); };
+  return drawn(options.caption, stored.caption) || drawn(options.header, stored.header) || drawn(options.footer, stored.footer);
+}
 
 int batchMain(const QStringList& arguments) {
   const BatchCommand command = parseBatchCommand(arguments, QThread::idealThreadCount(), currentFolder().value_or(QString()));

@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "batch/BatchTexts.h"
+#include "layout/PaperSizes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +12,10 @@
 namespace {
 
 const QString kBatch = QStringLiteral("batch");
+// Bounds of the page design's numbers: beyond them no page the grid fields can hold makes sense.
+constexpr int kMaxSpacing = 10000;
+constexpr int kMaxTextSize = 1000;
+constexpr int kMaxDpi = 9600;
 
 // A whole number in [low, high], or nullopt.
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
@@ -51,6 +56,11 @@ struct Reader {
 
 }  // namespace
 
+std::optional<QSize> requestedPageSize(const BatchOptions& options) {
+  if (!options.paper) return options.pageSize;
+  return paper_sizes::pixels(*options.paper, options.dpi.value_or(paper_sizes::kDefaultDpi));
+}
+
 bool asksForBatch(const QStringList& arguments) {
   for (const QString& argument : arguments.mid(1)) {
     if (argument == QStringLiteral("--")) return false;
@@ -75,6 +85,16 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
       {QStringLiteral("name"), batch_texts::nameOption(), QStringLiteral("BASE")},
       {QStringLiteral("digits"), batch_texts::digitsOption(), QStringLiteral("N")},
       {QStringLiteral("first-page"), batch_texts::firstPageOption(), QStringLiteral("N")},
+      {QStringLiteral("gap"), batch_texts::gapOption(), QStringLiteral("N")},
+      {QStringLiteral("margin"), batch_texts::marginOption(), QStringLiteral("N")},
+      {QStringLiteral("background"), batch_texts::backgroundOption(), QStringLiteral("COLOR")},
+      {QStringLiteral("fill"), batch_texts::fillOption()},
+      {QStringLiteral("caption"), batch_texts::captionOption(), QStringLiteral("TEMPLATE")},
+      {QStringLiteral("caption-size"), batch_texts::captionSizeOption(), QStringLiteral("N")},
+      {QStringLiteral("header"), batch_texts::headerOption(), QStringLiteral("TEMPLATE")},
+      {QStringLiteral("footer"), batch_texts::footerOption(), QStringLiteral("TEMPLATE")},
+      {QStringLiteral("paper"), batch_texts::paperOption(paper_sizes::paperNames().join(u' ')), QStringLiteral("NAME")},
+      {QStringLiteral("dpi"), batch_texts::dpiOption(), QStringLiteral("N")},
       {QStringLiteral("overwrite"), batch_texts::overwriteOption()},
       {QStringLiteral("threads"), batch_texts::threadsOption(), QStringLiteral("N")},
       {QStringLiteral("quiet"), batch_texts::quietOption()},
@@ -106,6 +126,27 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   options.digits = read.number(QStringLiteral("digits"), 1, 5);
   options.firstPage = read.number(QStringLiteral("first-page"), 1, 32767);
   options.threads = read.number(QStringLiteral("threads"), 1, 256).value_or(std::max(1, defaultThreads));
+  options.gap = read.number(QStringLiteral("gap"), 0, kMaxSpacing);
+  options.margin = read.number(QStringLiteral("margin"), 0, kMaxSpacing);
+  options.background = read.value<QColor>(QStringLiteral("background"), [](const QString& text) -> std::optional<QColor> {
+    const QColor colour = QColor::fromString(text);
+    if (!colour.isValid()) return std::nullopt;
+    return colour;
+  }, batch_texts::colourExpected());
+  if (parser.isSet(QStringLiteral("fill"))) options.fill = true;
+  const auto text = [&](const char* name) -> std::optional<QString> {
+    const QString option = QString::fromLatin1(name);
+    return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+  };
+  options.caption = text("caption");
+  options.header = text("header");
+  options.footer = text("footer");
+  options.captionSize = read.number(QStringLiteral("caption-size"), 1, kMaxTextSize);
+  options.paper = read.value<QString>(QStringLiteral("paper"), [](const QString& name) -> std::optional<QString> {
+    if (!paper_sizes::millimetres(name)) return std::nullopt;
+    return name;
+  }, batch_texts::paperExpected(paper_sizes::paperNames().join(u' ')));
+  options.dpi = read.number(QStringLiteral("dpi"), 1, kMaxDpi);
   if (parser.isSet(QStringLiteral("name"))) {
     options.baseName = parser.value(QStringLiteral("name"));
     if (options.baseName->isEmpty()) read.problems << batch_texts::emptyBaseName();
@@ -128,6 +169,9 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   for (const QString& input : parser.positionalArguments()) options.inputs << absolute(input);
 
   if (options.pageSize && options.cellSize) read.problems << batch_texts::sizeAndCellTogether();
+  if (options.paper && (options.pageSize || options.cellSize)) read.problems << batch_texts::paperAndSizeTogether();
+  if (const auto page = requestedPageSize(options); options.paper && (!page || page->width() > 32767 || page->height() > 32767))
+    read.problems << batch_texts::paperTooLarge(*options.paper, options.dpi.value_or(paper_sizes::kDefaultDpi));
   if (options.inputs.isEmpty() && !options.watchFolder) read.problems << batch_texts::noInputs();
   if (!read.problems.isEmpty()) return {BatchCommand::Kind::UsageError, {}, read.problems.join(u'\n')};
   return command;

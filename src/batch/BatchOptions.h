@@ -2,6 +2,7 @@
 
 #include "app/DropOptions.h"
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,17 @@ struct BatchOptions {
   std::optional<QString> baseName;
   std::optional<int> digits;
   std::optional<int> firstPage;
+  // The page design: spacing, background, fitting, texts, paper and resolution.
+  std::optional<int> gap;
+  std::optional<int> margin;
+  std::optional<QColor> background;
+  std::optional<bool> fill;
+  std::optional<QString> caption;
+  std::optional<int> captionSize;
+  std::optional<QString> header;
+  std::optional<QString> footer;
+  std::optional<QString> paper;  // a known name, "-landscape" allowed
+  std::optional<int> dpi;
   QString outFolder;  // absolute; the current folder unless given
   bool overwrite = false;
   bool quiet = false;
@@ -47,6 +59,9 @@ bool asksForBatch(const QStringList& arguments);
 // Reads the arguments (program name first). relativeTo is the folder relative paths start from;
 // empty when the current folder cannot be found, and a relative path is then a usage error.
 BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads, const QString& relativeTo);
+
+// The page size the run asks for: --size, or the paper at the resolution (300 dpi unless given).
+std::optional<QSize> requestedPageSize(const BatchOptions& options);
 
 // The exit statuses of a run.
 namespace batch_exit {

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchTexts.h"
+#include "layout/PaperSizes.h"
 #include "platform/FilePathCommands.h"
 #include "output/SaveTarget.h"
 #include "platform/NumberText.h"
@@ -23,19 +24,40 @@ QSize fieldPair(const TextBox& width, const TextBox& height) {
 
 QString describe(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
+// The page design as the run asks for it over the stored one.
+void applyDesignOptions(Form1& form, const BatchOptions& options) {
+  PageDesign design = form.pageDesign();
+  const auto take = [](auto& field, const auto& given) {
+    if (given) field = *given;
+  };
+  take(design.gap, options.gap);
+  take(design.margin, options.margin);
+  take(design.background, options.background);
+  if (options.fill) design.fitting = *options.fill ? PageDesign::Fitting::Fill : PageDesign::Fitting::Fit;
+  take(design.caption, options.caption);
+  take(design.captionSize, options.captionSize);
+  take(design.header, options.header);
+  take(design.footer, options.footer);
+  take(design.dpi, options.dpi);
+  form.setPageDesign(design);
+}
+
 }  // namespace
 
 QString applyBatchOptions(Form1& form, const BatchOptions& options) {
+  const std::optional<QSize> pageSize = requestedPageSize(options);
   // A given page size means the cells follow it, a given cell size the page: the two modes.
-  if (options.pageSize) form.CmbSettei.setListIndex(kTotalPixelMode);
+  if (pageSize) form.CmbSettei.setListIndex(kTotalPixelMode);
   if (options.cellSize) form.CmbSettei.setListIndex(kThumbnailMode);
   if (options.grid) {
     writeNumber(form.textTATE, options.grid->width());
     writeNumber(form.textYOKO, options.grid->height());
   }
-  if (options.pageSize) {
-    writeNumber(form.textSizeX, options.pageSize->width());
-    writeNumber(form.textSizeY, options.pageSize->height());
+  if (options.paper) {
+    applyPaper(form, *options.paper, options.dpi.value_or(0));
+  } else if (pageSize) {
+    writeNumber(form.textSizeX, pageSize->width());
+    writeNumber(form.textSizeY, pageSize->height());
   }
   if (options.cellSize) {
     writeNumber(form.textThWidth, options.cellSize->width());
@@ -47,13 +69,14 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
   const QSize cell = fieldPair(form.textThWidth, form.textThHeight);
   const QSize grid = fieldPair(form.textTATE, form.textYOKO);
   const bool pageFollowsCells = form.CmbSettei.listIndex() != kTotalPixelMode;
-  const bool taken = (!options.pageSize || page == *options.pageSize) && (!options.cellSize || cell == *options.cellSize) &&
+  const bool taken = (!pageSize || page == *pageSize) && (!options.cellSize || cell == *options.cellSize) &&
                      (!options.grid || grid == *options.grid) &&
                      (!pageFollowsCells || page == QSize(cell.width() * grid.width(), cell.height() * grid.height())) &&
                      !cell.isEmpty();
   if (!taken)
     return batch_texts::cannotLayOut(describe(page), describe(grid), describe(cell));
 
+  applyDesignOptions(form, options);
   if (options.bmp) form.optSaveMode.select(*options.bmp ? 1 : 0);
   if (options.quality) form.Slider1.setValue(*options.quality);
   if (options.baseName) form.textFileName.setText(*options.baseName);
@@ -83,10 +106,10 @@ void presetBatchGrid(SettingsStore& session, const BatchOptions& options) {
     preset("Tate", options.grid->width());
     preset("Yoko", options.grid->height());
   }
-  if (options.pageSize) {
+  if (const std::optional<QSize> pageSize = requestedPageSize(options)) {
     preset("Settei", kTotalPixelMode);
-    preset("SizeX", options.pageSize->width());
-    preset("SizeY", options.pageSize->height());
+    preset("SizeX", pageSize->width());
+    preset("SizeY", pageSize->height());
   }
   if (options.cellSize) {
     preset("Settei", kThumbnailMode);

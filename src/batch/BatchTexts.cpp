@@ -22,6 +22,30 @@ QString outOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼ�
 QString nameOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞのﾌｧｲﾙﾈｰﾑ｡"); }
 QString digitsOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞ番号の桁数､1 から 5｡"); }
 QString firstPageOption() { return QCoreApplication::translate("Batch", "最初のﾍﾟｰｼﾞ番号(省略時 1)｡"); }
+QString gapOption() { return QCoreApplication::translate("Batch", "ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡"); }
+QString marginOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡"); }
+QString backgroundOption() {
+  return QCoreApplication::translate("Batch", "間隔､余白､帯の色: #rrggbb または色の名前(省略時 black)｡");
+}
+QString fillOption() {
+  return QCoreApplication::translate("Batch", "画像でｻﾑﾈｲﾙ全体を埋め､はみ出した部分を切り取ります(省略時: 画像全体を収めます)｡");
+}
+QString captionOption() {
+  return QCoreApplication::translate(
+      "Batch", "各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {w} {h} {today} は置き換えられます｡");
+}
+QString captionSizeOption() {
+  return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡");
+}
+QString headerOption() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡"); }
+QString footerOption() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }
+QString paperOption(const QString& names) {
+  return QCoreApplication::translate("Batch", "用紙: %1 (横向きは -landscape を付けます)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡")
+      .arg(names);
+}
+QString dpiOption() {
+  return QCoreApplication::translate("Batch", "解像度(dpi)｡保存するﾍﾟｰｼﾞに記録します(--paper の省略時 300)｡");
+}
 QString overwriteOption() {
   return QCoreApplication::translate("Batch", "同じ名前のﾍﾟｰｼﾞﾌｧｲﾙを上書きします(省略時: 上書きせずに終了します)｡");
 }
@@ -40,6 +64,16 @@ QString widthByHeight() { return QCoreApplication::translate("Batch", "WIDTHxHEI
 QString columnsByRows() { return QCoreApplication::translate("Batch", "COLUMNSxROWS (それぞれ 1 から 32767)"); }
 QString jpgOrBmp() { return QCoreApplication::translate("Batch", "jpg または bmp"); }
 QString enOrJa() { return QCoreApplication::translate("Batch", "en または ja"); }
+QString colourExpected() { return QCoreApplication::translate("Batch", "#rrggbb または色の名前(white､navy など)"); }
+QString paperExpected(const QString& names) {
+  return QCoreApplication::translate("Batch", "次のいずれか(-landscape を付けても可): %1").arg(names);
+}
+QString paperAndSizeTogether() {
+  return QCoreApplication::translate("Batch", "--paper は --size とも --cell とも一緒に指定できません");
+}
+QString paperTooLarge(const QString& paper, int dpi) {
+  return QCoreApplication::translate("Batch", "--paper %1 を %2 dpi にすると､ﾍﾟｰｼﾞが 32767 画素を超えます").arg(paper).arg(dpi);
+}
 QString emptyBaseName() { return QCoreApplication::translate("Batch", "--name: ﾌｧｲﾙﾈｰﾑが空です"); }
 QString relativePathWithoutCurrentFolder(const QString& path) {
   return QCoreApplication::translate("Batch", "%1: 相対ﾊﾟｽには現在のﾌｫﾙﾀﾞｰが必要ですが､見つかりません(削除されましたか？)")

@@ -19,6 +19,7 @@ class BatchUiServices : public UiServices {
   void showMessage(const QString& text, const QString& title) override;
   void showAbout() override {}
   QString chooseFolder(const QString&, const QString&) override { return {}; }
+  QStringList chooseFiles(const QString&, const QString&, const QStringList&) override { return {}; }
 
   // What went wrong, one entry per failure, in order.
   const QStringList& errors() const { return errors_; }

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "app/WindowTexts.h"
+#include "compose/DesignedFrame.h"
 #include "compose/DropOrder.h"
 #include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
@@ -21,6 +22,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   if (SettingsDirty) btnSet_Click();
   SetBusy(true);
   CancelRequested = false;
+  dropNumber_ = 0;
 
   int total = 0, done = 0, handled = 0;
   bool stopped = false;
@@ -30,7 +32,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     const QStringList paths = filesOfDrop(dropped, dropOptions_);
     total = int(paths.size());
     StatusBar1.setPanelText(2, window_texts::progress(1, total));
-    pictures_.expect(paths, cellSize());
+    pictures_.expect(paths, pictureDrawArea(formPageFrame(*this), pageDesign_.fitting));
     // A page left full by a save that failed gets its turn before anything else is placed.
     if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
     for (const QString& path : paths) {
@@ -111,6 +113,7 @@ void Form1::SetBusy(const bool& busy) {
   frmHozon.setEnabled(!busy && !watching_);
   frmSettei.setEnabled(!busy && !watching_);
   btnCancel.setEnabled(busy || watching_);
+  if (onBusyChanged) onBusyChanged(busy);
 }
 
 // Saves the full page in the selected format, then advances the page number and empties the

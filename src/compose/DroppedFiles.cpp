@@ -10,10 +10,14 @@
 
 namespace {
 
-bool hasImageSuffix(const QString& name) {
+const QList<QByteArray>& imageSuffixes() {
   static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+  return formats;
+}
+
+bool hasImageSuffix(const QString& name) {
   const qsizetype dot = name.lastIndexOf(u'.');
-  return dot >= 0 && formats.contains(name.mid(dot + 1).toLower().toLatin1());
+  return dot >= 0 && imageSuffixes().contains(name.mid(dot + 1).toLower().toLatin1());
 }
 
 // A digit of any script (ASCII, fullwidth, Arabic-Indic) stands for its value wherever it is
@@ -34,6 +38,12 @@ QString digitValue(const QString& name, qsizetype from, qsizetype* end) {
 }
 
 }  // namespace
+
+QStringList imageNamePatterns() {
+  QStringList patterns;
+  for (const QByteArray& suffix : imageSuffixes()) patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
+  return patterns;
+}
 
 bool naturalNameLess(const QString& a, const QString& b) {
   qsizetype i = 0, j = 0;

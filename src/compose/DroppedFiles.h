@@ -11,6 +11,10 @@ QStringList expandDroppedPaths(const QStringList& dropped, bool recursive = fals
 // Whether the name ends in the suffix of a format the program reads: the files a folder stands for.
 bool isImageFileName(const QString& name);
 
+// The name patterns of the image files a dropped folder gives ("*.jpg", "*.png", …), for a file
+// chooser's filter.
+QStringList imageNamePatterns();
+
 // Natural name order: runs of digits (of any script) compare by their value, the rest
 // case-insensitively, so file2 comes before file10 whatever the locale's collation offers. A
 // strict weak ordering, as sorting needs.

@@ -1,14 +1,16 @@
 #include "compose/FittedPicture.h"
 
 #include "compose/PicResizeAPI.h"
+#include "layout/PageGeometry.h"
 #include "platform/PictureBox.h"
 #include "platform/Resample.h"
 
-LoadResult loadFittedPicture(const QString& path, QSize fitInto) {
-  LoadResult result = loadPicture(path, fitInto);
-  if (!result.ok() || !fitInto.isValid()) return result;
+LoadResult loadFittedPicture(const QString& path, DrawArea area) {
+  LoadResult result = loadPicture(path, area);
+  if (!result.ok() || !area.isValid()) return result;
   QImage& pixels = result.picture.pixels;
-  const auto drawn = FittedRect(QSizeF(fitInto), QSizeF(result.picture.natural));
+  const auto drawn = area.covered ? std::optional(page_geometry::coverRect(area.size, result.picture.natural))
+                                  : FittedRect(QSizeF(area.size), QSizeF(result.picture.natural));
   if (!drawn || drawn->isEmpty()) return result;
   if (pixels.hasAlphaChannel()) {
     QImage opaque(pixels.size(), QImage::Format_RGB32);

@@ -17,7 +17,7 @@
 // not match what was expected is decoded on the spot.
 class PrefetchingPictureSource : public PictureSource {
  public:
-  using Loader = std::function<LoadResult(const QString& path, QSize fitInto)>;
+  using Loader = std::function<LoadResult(const QString& path, DrawArea area)>;
 
   // threads >= 1 workers; ahead >= threads, or eight per worker when 0: deep enough to ride over
   // a page turn on the placing thread, while each waiting picture holds about a cell's pixels.
@@ -27,8 +27,8 @@ class PrefetchingPictureSource : public PictureSource {
   PrefetchingPictureSource(const PrefetchingPictureSource&) = delete;
   PrefetchingPictureSource& operator=(const PrefetchingPictureSource&) = delete;
 
-  void expect(const QStringList& paths, QSize fitInto) override;
-  LoadResult load(const QString& path, QSize fitInto) override;
+  void expect(const QStringList& paths, DrawArea area) override;
+  LoadResult load(const QString& path, DrawArea area) override;
   // Drops every pending file and returns once no worker decodes for this drop any more.
   void stop() override;
 
@@ -49,7 +49,7 @@ class PrefetchingPictureSource : public PictureSource {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Entry> entries_;
-  QSize fitInto_;
+  DrawArea area_;
   std::size_t next_ = 0;        // the first entry not yet taken
   std::size_t dispatched_ = 0;  // the first entry no worker has started
   std::uint64_t generation_ = 0;  // a worker's result for an older drop is thrown away

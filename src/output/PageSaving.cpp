@@ -44,7 +44,7 @@ Form1::SaveOutcome savePage(Form1& form, UiServices& ui, const QString& extensio
 
 Form1::SaveOutcome Form1::btnBMP_Click() {
   return savePage(*this, ui_, QStringLiteral(".bmp"), [this](const QString& path) {
-    return writeBmp(PicThumDest.image(), path).error;
+    return writeBmp(PicThumDest.image(), path, pageDesign().dpi).error;
   });
 }
 
@@ -55,6 +55,6 @@ Form1::SaveOutcome Form1::btnJPG_Click() {
     const auto height = number_text::toInt32(dc.scaleHeight()).value_or(0);
     const std::int32_t quality = Slider1.value();
     QString reason;
-    return DCSavetoJPEG(dc, width, height, path, quality, 0, &reason) == 0 ? QString() : reason;
+    return DCSavetoJPEG(dc, width, height, path, quality, 0, &reason, pageDesign().dpi) == 0 ? QString() : reason;
   });
 }

@@ -2,7 +2,7 @@
 
 #include "platform/InputFile.h"
 #include "platform/NativePath.h"
-#include "platform/TiffBytes.h"
+#include "platform/ExifDate.h"
 
 #include <QByteArray>
 
@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t kExifDirectoryTag = 0x8769;
-constexpr std::uint16_t kDateTimeOriginalTag = 0x9003;
-constexpr std::uint16_t kTypeAscii = 2;
-constexpr std::uint16_t kTypeLong = 4;
 // An EXIF segment is at most 64 KB; a TIFF file's directories are where its first bytes point,
 // and a camera's TIFF keeps them near the start.
 constexpr qint64 kReadLimit = 256 * 1024;
@@ -49,36 +45,12 @@ QByteArray exifOfJpeg(const QByteArray& file) {
   return {};
 }
 
-// The value of one entry of the directory at offset, as the entry's offset; -1 when absent.
-qint64 entryOf(const TiffBytes& bytes, qint64 directory, std::uint16_t tag) {
-  if (!bytes.has(directory, 2)) return -1;
-  const int entries = bytes.u16(directory);
-  for (int i = 0; i < entries; ++i) {
-    const qint64 entry = directory + 2 + 12 * qint64(i);
-    if (!bytes.has(entry, 12)) return -1;
-    if (bytes.u16(entry) == tag) return entry;
-  }
-  return -1;
-}
-
+// The camera's clock as local time: EXIF gives no zone, and the modification times it is
+// ordered with are local too.
 std::optional<QDateTime> dateTimeOriginal(const QByteArray& tiff) {
-  bool bigEndian;
-  if (tiff.startsWith("MM\0*")) bigEndian = true;
-  else if (tiff.startsWith("II*\0")) bigEndian = false;
-  else return std::nullopt;
-  const TiffBytes bytes(tiff.constData(), tiff.size(), bigEndian);
-  const qint64 pointer = entryOf(bytes, bytes.u32(4), kExifDirectoryTag);
-  if (pointer < 0 || bytes.u16(pointer + 2) != kTypeLong) return std::nullopt;
-  const qint64 entry = entryOf(bytes, bytes.u32(pointer + 8), kDateTimeOriginalTag);
-  if (entry < 0 || bytes.u16(entry + 2) != kTypeAscii) return std::nullopt;
-  // "YYYY:MM:DD HH:MM:SS" and its terminating zero: 20 bytes, never inline in the entry.
-  const qint64 count = bytes.u32(entry + 4);
-  const qint64 at = bytes.u32(entry + 8);
-  if (count < 19 || !bytes.has(at, 19)) return std::nullopt;
-  const QDateTime taken =
-      QDateTime::fromString(QString::fromLatin1(bytes.data() + at, 19), QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+  const QDateTime taken = exifDateTaken(tiff);
   if (!taken.isValid()) return std::nullopt;
-  return taken;
+  return QDateTime(taken.date(), taken.time());
 }
 
 QDateTime modifiedAt(const struct stat& info) {

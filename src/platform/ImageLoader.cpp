@@ -74,7 +74,7 @@ LoadResult readWithQt(QImageReader& reader) {
 
 }  // namespace
 
-LoadResult loadPicture(const QString& path, QSize fitInto) {
+LoadResult loadPicture(const QString& path, DrawArea area) {
   const InputFile input(path);
   if (!input.error().isEmpty()) return failure(input.error());
   // Read through the descriptor just checked, never by opening the name again (a FIFO could be
@@ -94,7 +94,7 @@ LoadResult loadPicture(const QString& path, QSize fitInto) {
 
   LoadResult result;
   if (format == "jpeg" || format == "jpg") {
-    result = jpeg_decoder::decode(input, fitInto);
+    result = jpeg_decoder::decode(input, area);
   } else if (const QString problem = format == "png" ? readingAside(file, pngChunkProblem) : QString();
              !problem.isEmpty()) {
     result = failure(problem);

@@ -5,6 +5,19 @@
 #include <QSize>
 #include <QString>
 
+// The area a picture is to be drawn into: fitted whole inside it, aspect kept, or covering it
+// (the overhang cut off). A size alone means fitted; an invalid size, at full size.
+struct DrawArea {
+  QSize size;
+  bool covered = false;
+
+  DrawArea() = default;
+  // Implicit: a size alone is an area to fit into.
+  DrawArea(QSize size, bool covered = false) : size(size), covered(covered) {}
+  bool isValid() const { return size.isValid(); }
+  bool operator==(const DrawArea&) const = default;
+};
+
 // Decoding a picture file into a Picture, or an error with the reader's reason.
 struct LoadResult {
   Picture picture;
@@ -13,10 +26,10 @@ struct LoadResult {
   bool ok() const { return !picture.isNull(); }
 };
 
-// Decodes the file at path. When fitInto is a valid size (the destination the picture will be
-// fitted into, aspect kept), the decoder may return reduced pixels, never smaller than the fitted
-// size; picture.natural is always the full upright size. An invalid fitInto decodes at full size.
+// Decodes the file at path. When the area is valid (where the picture will be drawn), the decoder
+// may return reduced pixels, never smaller than the rectangle the picture is drawn at there;
+// picture.natural is always the full upright size. An invalid area decodes at full size.
 // Never throws; unreadable or enormous files, and anything but a regular file (a FIFO would block
 // the reader forever), give an error value. Pixels a damaged file leaves undecoded come out the
 // same every time (transparent, grey, or its palette's first colour), never whatever memory held.
-LoadResult loadPicture(const QString& path, QSize fitInto = QSize());
+LoadResult loadPicture(const QString& path, DrawArea area = {});

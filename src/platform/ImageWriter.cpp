@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,7 @@ void jumpOnError(j_common_ptr cinfo) {
 
 // Encodes into memory so that nothing touches the disk until the whole file exists. The canvas
 // is 32-bit xRGB; libjpeg-turbo reads that layout directly, without a converted copy.
-bool encodeJpeg(const QImage& image, int quality, unsigned char** buffer, unsigned long* size, char* message) {
+bool encodeJpeg(const QImage& image, int quality, int dpi, unsigned char** buffer, unsigned long* size, char* message) {
   jpeg_compress_struct cinfo;
   JpegErrorManager errors;
   cinfo.err = jpeg_std_error(&errors.base);
@@ -52,6 +54,11 @@ bool encodeJpeg(const QImage& image, int quality, unsigned char** buffer, unsign
   cinfo.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
   jpeg_set_defaults(&cinfo);  // YCbCr, 4:2:0, Huffman-coded baseline
   jpeg_set_quality(&cinfo, quality, /*force_baseline=*/TRUE);
+  if (dpi > 0) {
+    cinfo.density_unit = 1;  // dots per inch
+    cinfo.X_density = UINT16(std::min(dpi, 65535));
+    cinfo.Y_density = cinfo.X_density;
+  }
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(cinfo.next_scanline)));
@@ -72,7 +79,7 @@ void put(QByteArray& out, int offset, T value) {
   qToLittleEndian(value, out.data() + offset);
 }
 
-QByteArray bmpHeaders(const QImage& image, quint32 rowBytes) {
+QByteArray bmpHeaders(const QImage& image, quint32 rowBytes, int dpi) {
   const quint32 pixelBytes = rowBytes * quint32(image.height());
   QByteArray headers(kFileHeaderSize + kInfoHeaderSize, '\0');
   headers[0] = 'B';
@@ -86,20 +93,22 @@ QByteArray bmpHeaders(const QImage& image, quint32 rowBytes) {
   put<quint16>(headers, 28, 24);             // bits per pixel
   put<quint32>(headers, 30, 0);              // BI_RGB
   put<quint32>(headers, 34, pixelBytes);
-  put<qint32>(headers, 38, image.dotsPerMeterX());
-  put<qint32>(headers, 42, image.dotsPerMeterY());
+  put<qint32>(headers, 38, dpi > 0 ? pixelsPerMetre(dpi) : image.dotsPerMeterX());
+  put<qint32>(headers, 42, dpi > 0 ? pixelsPerMetre(dpi) : image.dotsPerMeterY());
   return headers;
 }
 
 }  // namespace
 
-WriteResult writeJpeg(const QImage& image, const QString& path, int quality) {
+qint32 pixelsPerMetre(int dpi) { return qint32(std::lround(dpi / 0.0254)); }
+
+WriteResult writeJpeg(const QImage& image, const QString& path, int quality, int dpi) {
   if (image.isNull()) return {emptyImageReason()};
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);  // no copy for the canvas
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   char message[JMSG_LENGTH_MAX] = {};
-  const bool encoded = encodeJpeg(pixels, qBound(0, quality, 100), &buffer, &size, message);
+  const bool encoded = encodeJpeg(pixels, qBound(0, quality, 100), dpi, &buffer, &size, message);
   const QByteArray jpeg = encoded ? QByteArray::fromRawData(reinterpret_cast<const char*>(buffer), qsizetype(size))
                                   : QByteArray();
   const WriteResult result = encoded ? WriteResult{replaceFile(path, [&](FileSink& file) { return file.write(jpeg); })}
@@ -112,13 +121,13 @@ WriteResult writeJpeg(const QImage& image, const QString& path, int quality) {
 // 3000 × 2400 page 2,400 system calls.
 constexpr quint32 kBmpWriteBytes = 256 * 1024;
 
-WriteResult writeBmp(const QImage& image, const QString& path) {
+WriteResult writeBmp(const QImage& image, const QString& path, int dpi) {
   if (image.isNull()) return {emptyImageReason()};
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
   const quint32 rowBytes = (quint32(pixels.width()) * 3 + 3) & ~3u;  // rows padded to 4 bytes
   const int rowsPerWrite = int(qBound(1u, kBmpWriteBytes / rowBytes, quint32(pixels.height())));
   return {replaceFile(path, [&](FileSink& file) {
-    if (!file.write(bmpHeaders(pixels, rowBytes))) return false;
+    if (!file.write(bmpHeaders(pixels, rowBytes, dpi))) return false;
     QByteArray rows(qsizetype(rowBytes) * rowsPerWrite, '\0');  // the padding stays zero
     int filled = 0;
     for (int y = pixels.height() - 1; y >= 0; --y) {

@@ -1,6 +1,7 @@
 #include "platform/JpegDecoder.h"
 
 #include "platform/DecodeLimits.h"
+#include "platform/ExifDate.h"
 #include "platform/InputFile.h"
 #include "platform/JpegReadSource.h"
 #include "platform/Orientation.h"
@@ -57,13 +58,19 @@ bool readHeader(jpeg_decompress_struct* info, ErrorManager* errors, Header* head
   return true;
 }
 
-int exifOrientation(const jpeg_decompress_struct& info) {
+// What the EXIF block says of the picture: how it is turned, and when it was taken.
+struct ExifFacts {
+  int orientation = 0;
+  QDateTime taken;
+};
+
+ExifFacts exifFacts(const jpeg_decompress_struct& info) {
   for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
     if (marker->marker != JPEG_APP0 + 1) continue;
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(marker->data), marker->data_length);
-    if (data.startsWith(QByteArrayLiteral("Exif\0\0"))) return orientation::fromExif(data);
+    if (data.startsWith(QByteArrayLiteral("Exif\0\0"))) return {orientation::fromExif(data), exifDateTaken(data)};
   }
-  return 0;
+  return {};
 }
 
 // Photoshop writes CMYK inverted (0 is full ink), which is what nearly every CMYK JPEG is.
@@ -159,9 +166,10 @@ bool exceedsAllocationLimit(QSize size) {
 
 }  // namespace
 
-QSize neededSize(QSize natural, QSize fitInto) {
-  if (fitInto.isEmpty() || natural.isEmpty()) return natural;
-  const double scale = std::min(double(fitInto.width()) / natural.width(), double(fitInto.height()) / natural.height());
+QSize neededSize(QSize natural, DrawArea area) {
+  if (area.size.isEmpty() || natural.isEmpty()) return natural;
+  const double across = double(area.size.width()) / natural.width(), down = double(area.size.height()) / natural.height();
+  const double scale = area.covered ? std::max(across, down) : std::min(across, down);
   if (scale >= 1.0) return natural;
   // The scaler rounds a single-precision result to the nearest integer; rounding up what double
   // precision gives, less a hair for its own error (126/1001 × 1001 can come out a hair above 126), is
@@ -179,7 +187,7 @@ int scaleDenominator(QSize stored, QSize needed) {
   return 1;
 }
 
-LoadResult decode(const InputFile& file, QSize fitInto) {
+LoadResult decode(const InputFile& file, DrawArea area) {
   Decompressor jpeg;
   useReadSource(&jpeg.info, &jpeg.source, file.descriptor());
   if (!readHeader(&jpeg.info, &jpeg.errors, &jpeg.header)) {
@@ -189,9 +197,10 @@ LoadResult decode(const InputFile& file, QSize fitInto) {
 
   const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
   if (decode_limits::exceedsBudget(stored)) return failure(decode_limits::tooLargeReason(stored));
-  const int turn = exifOrientation(jpeg.info);
+  const ExifFacts exif = exifFacts(jpeg.info);
+  const int turn = exif.orientation;
   const QSize natural = orientation::swapsAxes(turn) ? stored.transposed() : stored;
-  QSize needed = neededSize(natural, fitInto);
+  QSize needed = neededSize(natural, area);
   if (orientation::swapsAxes(turn)) needed.transpose();
 
   jpeg.info.scale_num = 1;
@@ -218,7 +227,7 @@ LoadResult decode(const InputFile& file, QSize fitInto) {
     image.setColorSpace(QColorSpace::fromIccProfile(
         QByteArray(reinterpret_cast<const char*>(jpeg.header.icc), qsizetype(jpeg.header.iccLength))));
   }
-  LoadResult result{{orientation::upright(image, turn), natural}, {}, {}};
+  LoadResult result{{orientation::upright(image, turn), natural, exif.taken}, {}, {}};
   if (jpeg.source.endedEarly) result.note = jpeg.endedEarlyReason();
   return result;
 }

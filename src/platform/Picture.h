@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 
@@ -10,6 +11,9 @@
 struct Picture {
   QImage pixels;
   QSize natural;
+  // When the camera took it (EXIF DateTimeOriginal), as its clock showed, without a zone; invalid
+  // when the file does not say.
+  QDateTime taken{};
 
   bool isNull() const { return pixels.isNull(); }
   static Picture fromImage(const QImage& image) { return {image, image.size()}; }

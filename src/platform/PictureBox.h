@@ -20,6 +20,8 @@ class PictureBox : public Control {
   PictureBox(QString name, QRgb background, bool autoSize = false);
 
   QRgb background() const { return background_; }
+  // The colour the box is cleared to from the next clear on.
+  void setBackground(QRgb background) { background_ = background; }
 
   // Inner size in the box's scale (pixels); for an autoSize box, the picture's natural size.
   double scaleWidth() const { return logical_.width(); }

@@ -11,15 +11,15 @@
 class PictureSource {
  public:
   virtual ~PictureSource() = default;
-  // The files a drop is about to place, in order, each to be fitted into fitInto.
-  virtual void expect(const QStringList& paths, QSize fitInto) { (void)paths; (void)fitInto; }
-  // The decoded picture of path, for a destination of fitInto.
-  virtual LoadResult load(const QString& path, QSize fitInto) = 0;
+  // The files a drop is about to place, in order, each to be drawn into area.
+  virtual void expect(const QStringList& paths, DrawArea area) { (void)paths; (void)area; }
+  // The decoded picture of path, for drawing into area.
+  virtual LoadResult load(const QString& path, DrawArea area) = 0;
   // The drop ended or was cancelled: drop whatever is still pending.
   virtual void stop() {}
 };
 
 class DirectPictureSource : public PictureSource {
  public:
-  LoadResult load(const QString& path, QSize fitInto) override { return loadPicture(path, fitInto); }
+  LoadResult load(const QString& path, DrawArea area) override { return loadPicture(path, area); }
 };

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Reading the numbers of a TIFF structure (an EXIF block is one) in its byte order, with every
-// offset checked against the bytes there are: the data comes from files anyone may have made.
+// Reading the numbers of a TIFF structure (an EXIF block) in its byte order, bounds checked by
+// the caller with has().
 class TiffBytes {
  public:
   TiffBytes(const char* data, qsizetype size, bool bigEndian) : data_(data), size_(size), bigEndian_(bigEndian) {}
@@ -17,7 +17,6 @@ class TiffBytes {
   std::uint32_t u32(qint64 at) const {
     return bigEndian_ ? std::uint32_t(u16(at)) << 16 | u16(at + 2) : std::uint32_t(u16(at + 2)) << 16 | u16(at);
   }
-  const char* data() const { return data_; }
 
  private:
   const char* data_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The questions the window logic asks, named so that an answerer without a person (the batch
 // mode, the tests) recognises them however they are worded or translated.
@@ -26,4 +27,7 @@ class UiServices {
   virtual void showAbout() = 0;
   // Asks the user for a folder; empty when the user declines.
   virtual QString chooseFolder(const QString& title, const QString& startFolder) = 0;
+  // Asks the user for files, several at once, offering the name filters ("Pictures (*.jpg *.png)")
+  // in order; empty when the user declines.
+  virtual QStringList chooseFiles(const QString& title, const QString& startFolder, const QStringList& nameFilters) = 0;
 };

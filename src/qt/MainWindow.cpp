@@ -3,10 +3,9 @@
 #include "app/ApplicationIdentity.h"
 #include "app/ControlInventory.h"
 #include "app/Form1.h"
-#include "app/LiveFolderTexts.h"
-#include "compose/LiveFolder.h"
 #include "qt/ControlViews.h"
 #include "qt/DropArea.h"
+#include "qt/MainMenuBar.h"
 #include "qt/PreviewView.h"
 #include "qt/ProgramIcon.h"
 #include "qt/SpinArrows.h"
@@ -14,21 +13,30 @@
 #include "qt/Twips.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
-MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
+MainWindow::MainWindow(Form1& form, LanguageChoice& language, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowTitle(programName());
   setWindowIcon(programIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(twipsToPixels(window_design::ClientWidthTwips), twipsToPixels(window_design::ClientHeightTwips));
+  // The designed client area keeps its size; the window grows by the menu bar's height above it.
+  client_ = new QWidget(this);
+  client_->setFixedSize(twipsToPixels(window_design::ClientWidthTwips), twipsToPixels(window_design::ClientHeightTwips));
+  menuBar_ = new MainMenuBar(form, language, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menuBar_);
+  layout->addWidget(client_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   buildWidgets();
   applyTabOrder();
   form.onMousePointerChanged = [this] {
@@ -43,8 +51,8 @@ void MainWindow::buildWidgets() {
   // Containers come before what they hold in the inventory, so parents always exist.
   for (const ControlSpec& design : controlInventory()) {
     if (design.flags & control_flags::Hidden) continue;
-    QWidget* parent = *design.container ? widgets_.value(QString::fromUtf8(design.container)) : this;
-    if (!parent) parent = this;
+    QWidget* parent = *design.container ? widgets_.value(QString::fromUtf8(design.container)) : client_;
+    if (!parent) parent = client_;
     QWidget* widget = createWidget(design, parent);
     if (!widget) continue;
     widgets_.insert(QString::fromUtf8(design.name), widget);
@@ -88,25 +96,9 @@ QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
   return widget;
 }
 
-MainWindow::~MainWindow() = default;
-
 void MainWindow::dropFiles(const QStringList& paths) { form_.Image2_OLEDragDrop(paths, true); }
 
-void MainWindow::watchFolder(const QString& folder) {
-  if (!liveFolder_) liveFolder_ = std::make_unique<LiveFolder>(form_);
-  liveFolder_->start(folder);
-}
-
-void MainWindow::watchOrStopWatching() {
-  if (watching()) {
-    liveFolder_->stop();
-    return;
-  }
-  const QString folder = QFileDialog::getExistingDirectory(this, live_texts::chooseWatchFolder());
-  if (!folder.isEmpty()) watchFolder(folder);
-}
-
-bool MainWindow::watching() const { return liveFolder_ && liveFolder_->active(); }
+void MainWindow::watchFolder(const QString& folder) { menuBar_->watchFolder(folder); }
 
 // Chains the controls that Tab can reach by their tab numbers. Frames, labels, pictures and the
 // spin arrows never take the focus; left in, they would break the chain, since Qt ignores a tab

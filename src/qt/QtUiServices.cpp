@@ -37,3 +37,7 @@ void QtUiServices::showAbout() { showAboutDialog(owner_); }
 QString QtUiServices::chooseFolder(const QString& title, const QString& startFolder) {
   return QFileDialog::getExistingDirectory(owner_, title, startFolder);
 }
+
+QStringList QtUiServices::chooseFiles(const QString& title, const QString& startFolder, const QStringList& nameFilters) {
+  return QFileDialog::getOpenFileNames(owner_, title, startFolder, nameFilters.join(QStringLiteral(";;")));
+}

@@ -20,7 +20,7 @@ namespace {
 // file it got; files named "bad…" fail.
 class ScriptedLoader {
  public:
-  LoadResult operator()(const QString& path, QSize fitInto) {
+  LoadResult operator()(const QString& path, DrawArea area) {
     std::unique_lock lock(mutex_);
     started_.push_back(path);
     maxRunning_ = std::max(maxRunning_, ++running_);
@@ -32,7 +32,7 @@ class ScriptedLoader {
     if (path.startsWith(u"bad")) return {{}, QStringLiteral("cannot read ") + path, {}};
     QImage pixels(1, 1, QImage::Format_RGB32);
     pixels.setText(QStringLiteral("path"), path);
-    return {{pixels, fitInto}, {}, {}};
+    return {{pixels, area.size}, {}, {}};
   }
 
   void release(const QString& path) {
@@ -108,7 +108,7 @@ class Prefetching : public ::testing::Test {
   }
   PrefetchingPictureSource& start(int threads, int ahead = 0) {
     source = std::make_unique<PrefetchingPictureSource>(
-        threads, [this](const QString& path, QSize fitInto) { return loader(path, fitInto); }, ahead);
+        threads, [this](const QString& path, DrawArea area) { return loader(path, area); }, ahead);
     return *source;
   }
 

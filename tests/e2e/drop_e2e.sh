@@ -16,12 +16,8 @@ set -euo pipefail
 case_name=$1 pixquilt=$2 tools=$3 folder=${4:-}
 drag_source=$tools/drag_source
 
-for tool in Xvfb xdotool file; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see deps/debian-packages.txt)" >&2; exit 1; }
-done
+source "$(dirname "$0")/e2e_session.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 made=$work/made
 # Distinct photos made here, repeated under distinct names as many as the case drops.
 make_photos() {
@@ -54,44 +50,8 @@ esac
 
 started=$SECONDS
 deadline=$((SECONDS + seconds_allowed))
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in pixquilt source xvfb; do
-    [ -s "$work/$log.log" ] && { echo "--- $log.log" >&2; tail -n 30 "$work/$log.log" >&2; }
-  done
-  exit 1
-}
-
-# Waits until a command succeeds, for at most the given seconds and never past the deadline.
-wait_for() {
-  local seconds=$1
-  shift
-  local until=$((SECONDS + seconds))
-  ((until > deadline)) && until=$deadline
-  while ! "$@"; do
-    ((SECONDS >= until)) && return 1
-    sleep 0.1
-  done
-}
-
-# Settings, the start folder and the runtime folder all in the scratch folder: defaults apply.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/photos"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_scratch_home
+mkdir -p "$work/photos"
 
 # The pictures, repeated under distinct names as many as the case drops; the pages are saved
 # beside them, so they are linked or copied into the scratch folder.
@@ -103,13 +63,7 @@ for ((i = 0; i < photo_count; i++)); do
   photos+=("$photo")
 done
 
-# A display of our own: Xvfb picks a free number and reports it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 15 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-# The suite runs offscreen; these programs need the real X server.
-export QT_QPA_PLATFORM=xcb
+start_display
 
 "$pixquilt" >"$work/pixquilt.log" 2>&1 &
 pixquilt_pid=$!
@@ -117,8 +71,6 @@ pids+=("$pixquilt_pid")
 "$drag_source" "${photos[@]}" >"$work/source.log" 2>&1 &
 pids+=($!)
 
-window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(window_of "$1")" ]; }
 wait_for 30 has_window '^Pixquilt$' || fail "the program's window did not appear"
 wait_for 15 has_window '^e2e drag source$' || fail "the drag source's window did not appear"
 main_window=$(window_of '^Pixquilt$')
@@ -128,15 +80,13 @@ source_window=$(window_of '^e2e drag source$')
 main_x=400 main_y=100
 xdotool windowmove "$main_window" $main_x $main_y
 xdotool windowmove "$source_window" 20 600
-window_at() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  [ "$X" = "$2" ] && [ "$Y" = "$3" ]
-}
 wait_for 5 window_at "$main_window" $main_x $main_y || fail "the program's window could not be placed"
 wait_for 5 window_at "$source_window" 20 600 || fail "the drag source's window could not be placed"
 
+# The designed client area, under the menu bar.
+client_x=$main_x client_y=$((main_y + $(client_offset "$main_window")))
 # Inside the image control: the 4:3 canvas centred in the drop area's frame.
-drop_x=$((main_x + 150)) drop_y=$((main_y + 110))
+drop_x=$((client_x + 150)) drop_y=$((client_y + 110))
 source_x=100 source_y=660
 
 pages() { find "$work/photos" -maxdepth 1 -name 'Quiltra*.jpg' -printf '%f\n' | LC_ALL=C sort; }
@@ -252,7 +202,7 @@ case $case_name in
   cancel)
     wait_for 90 page_at_least 1 || fail "no page was saved"
     # CANCEL's place in the window: 4680,5640 twips, 1335x495, at 15 twips a pixel.
-    xdotool mousemove $((main_x + (4680 + 1335 / 2) / 15)) $((main_y + (5640 + 495 / 2) / 15))
+    xdotool mousemove $((client_x + (4680 + 1335 / 2) / 15)) $((client_y + (5640 + 495 / 2) / 15))
     xdotool click 1
     clicked_pages=$(page_count)
     # The drop stops at its next file; the page then in progress may be offered for saving.

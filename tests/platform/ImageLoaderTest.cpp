@@ -146,14 +146,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, JpegReduction,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegScale, NeededSizeIsTheFittedSizeRoundedUp) {
-  EXPECT_EQ(jpeg_decoder::neededSize({640, 480}, {213, 240}), QSize(213, 160));
-  EXPECT_EQ(jpeg_decoder::neededSize({600, 800}, {320, 240}), QSize(180, 240));
-  EXPECT_EQ(jpeg_decoder::neededSize({100, 50}, {320, 240}), QSize(100, 50));
+  EXPECT_EQ(jpeg_decoder::neededSize({640, 480}, QSize(213, 240)), QSize(213, 160));
+  EXPECT_EQ(jpeg_decoder::neededSize({600, 800}, QSize(320, 240)), QSize(180, 240));
+  EXPECT_EQ(jpeg_decoder::neededSize({100, 50}, QSize(320, 240)), QSize(100, 50));
   EXPECT_EQ(jpeg_decoder::neededSize({4000, 3000}, {}), QSize(4000, 3000));
   EXPECT_EQ(jpeg_decoder::scaleDenominator({4000, 3000}, {320, 240}), 8);
   EXPECT_EQ(jpeg_decoder::scaleDenominator({4000, 3000}, {501, 240}), 4);
   EXPECT_EQ(jpeg_decoder::scaleDenominator({4001, 3000}, {501, 375}), 8);
   EXPECT_EQ(jpeg_decoder::scaleDenominator({100, 100}, {100, 1}), 1);
+}
+
+// A picture that is to cover its area (a filled cell) needs the larger of the two scales.
+TEST(JpegScale, NeededSizeToCoverIsTheCoveringSizeRoundedUp) {
+  EXPECT_EQ(jpeg_decoder::neededSize({640, 480}, DrawArea({213, 240}, true)), QSize(320, 240));
+  EXPECT_EQ(jpeg_decoder::neededSize({600, 800}, DrawArea({320, 240}, true)), QSize(320, 427));
+  EXPECT_EQ(jpeg_decoder::neededSize({100, 50}, DrawArea({320, 240}, true)), QSize(100, 50));
 }
 
 // The reduced decode must draw the same rectangle as the full one, with nearly the same pixels.

@@ -3,7 +3,7 @@
 #include "qt/DropArea.h"
 #include "qt/MainWindow.h"
 #include "qt/PreviewView.h"
-#include "support/FormFixture.h"
+#include "qt/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,28 +23,9 @@
 #include <QToolButton>
 #include <QUrl>
 
-// The real window offscreen, bound to a headless Form1.
-class Window : public FormFixture {
- protected:
-  void SetUp() override {
-    load();
-    window = std::make_unique<MainWindow>(*form);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-  template <typename W>
-  W* widget(const char* name) const {
-    auto* w = qobject_cast<W*>(window->widgetFor(QString::fromLatin1(name)));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-
-  std::unique_ptr<MainWindow> window;
-};
-
 TEST_F(Window, ShowsEveryControlOfTheInventoryWithItsTextAndState) {
   EXPECT_EQ(window->windowTitle(), "Pixquilt");
-  EXPECT_EQ(window->size(), QSize(580, 450));
+  EXPECT_EQ(window->clientArea()->size(), QSize(580, 450));
   for (const ControlSpec& design : controlInventory()) {
     const QString name = QString::fromUtf8(design.name);
     if ((design.flags & control_flags::Hidden) || design.kind == ControlKind::Image) {
@@ -131,32 +112,6 @@ TEST_F(Window, TheDesignsPictureBoxesBecomeThePreviewAndTheDropArea) {
   EXPECT_NE(dynamic_cast<PreviewView*>(window->widgetFor(QStringLiteral("Picture1"))), nullptr);
   EXPECT_EQ(window->widgetFor(QStringLiteral("FrmPic")), window->dropArea());
 }
-
-class WindowDrops : public Window {
- protected:
-  // A drag-enter and drop with these URLs at the drop area's centre; whether the drop was taken.
-  // A taken drop runs once the event has returned: the caller waits for what it should do.
-  bool sendDrop(const QList<QUrl>& urls, const QString& text = {}) {
-    QMimeData data;
-    if (!urls.isEmpty()) data.setUrls(urls);
-    if (!text.isEmpty()) data.setText(text);
-    DropArea* area = window->dropArea();
-    const QPointF centre = QRectF(area->rect()).center();
-    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &enter);
-    if (!enter.isAccepted() || enter.dropAction() != Qt::CopyAction) return false;
-    QDropEvent dropEvent(centre, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &dropEvent);
-    return dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
-  }
-  QString picture(const QString& name) {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
-    const QString path = temp.filePath(name);
-    EXPECT_TRUE(image.save(path));
-    return path;
-  }
-};
 
 TEST_F(WindowDrops, LocalAndJapaneseNamedFilesArePlaced) {
   form->textFolder.setText(temp.path() + QDir::separator());
@@ -292,11 +247,11 @@ TEST_F(Window, ClosingDuringADropClosesTheWindowAndEndsTheDrop) {
 
 // Chosen English (pixquilt --lang en), the window is built with the English captions, tooltips
 // and status text; the Japanese texts come back with the default.
-TEST_F(FormFixture, WindowInEnglishShowsEnglishCaptions) {
+TEST_F(WindowParts, WindowInEnglishShowsEnglishCaptions) {
   ASSERT_TRUE(installLanguage(Language::English));
   load();
   {
-    MainWindow english(*form);
+    MainWindow english(*form, language);
     english.show();
     auto* apply = qobject_cast<QAbstractButton*>(english.widgetFor(QStringLiteral("btnSet")));
     ASSERT_NE(apply, nullptr);
@@ -308,7 +263,7 @@ TEST_F(FormFixture, WindowInEnglishShowsEnglishCaptions) {
     EXPECT_EQ(form->StatusBar1.panelText(1), "● Drop picture files onto the black window above.");
   }
   installLanguage(Language::Japanese);
-  MainWindow japanese(*form);
+  MainWindow japanese(*form, language);
   auto* apply = qobject_cast<QAbstractButton*>(japanese.widgetFor(QStringLiteral("btnSet")));
   ASSERT_NE(apply, nullptr);
   EXPECT_EQ(apply->text(), QStringLiteral("適用"));

@@ -1,16 +1,16 @@
 #include "platform/CurrentFolder.h"
 #include "qt/MainWindow.h"
 #include "qt/OpenWithFiles.h"
-#include "support/FormFixture.h"
+#include "qt/WindowFixture.h"
 
 #include <QDir>
 #include <QTest>
 
-using OpenWith = FormFixture;
+using OpenWith = WindowParts;
 
 TEST_F(OpenWith, CommandLineFilesAreDroppedOnceTheEventLoopRuns) {
   load();
-  MainWindow window(*form);
+  MainWindow window(*form, language);
   window.show();
   form->textFolder.setText(temp.path() + QDir::separator());
   QImage image(30, 20, QImage::Format_RGB32);
@@ -34,7 +34,7 @@ TEST_F(OpenWith, CommandLineFilesAreDroppedOnceTheEventLoopRuns) {
 // not be taken from the root folder, where the pages would then be saved.
 TEST_F(OpenWith, RelativeNamesWithoutACurrentFolderAreRefusedWithAMessage) {
   load();
-  MainWindow window(*form);
+  MainWindow window(*form, language);
   window.show();
   QImage image(30, 20, QImage::Format_RGB32);
   image.fill(Qt::green);

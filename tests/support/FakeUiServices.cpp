@@ -28,3 +28,11 @@ QString FakeUiServices::chooseFolder(const QString&, const QString&) {
   folders_.pop_front();
   return folder;
 }
+
+QStringList FakeUiServices::chooseFiles(const QString& title, const QString& startFolder, const QStringList& nameFilters) {
+  fileRequests_.push_back({title, startFolder, nameFilters});
+  if (fileChoices_.empty()) return {};
+  QStringList files = fileChoices_.front();
+  fileChoices_.pop_front();
+  return files;
+}

@@ -29,6 +29,8 @@ class FakeUiServices : public UiServices {
   void atEventPoint(int n, std::function<void()> action) { actions_[eventPoints_ + n].push_back(std::move(action)); }
   // Folders returned by chooseFolder, in order; empty means the user declined.
   void chooseFolders(std::initializer_list<QString> folders) { folders_.insert(folders_.end(), folders); }
+  // Answers for chooseFiles, in order; an empty list means the user declined.
+  void chooseFiles(std::initializer_list<QStringList> choices) { fileChoices_.insert(fileChoices_.end(), choices); }
 
   // How many times events were let run so far.
   int eventPoints() const { return eventPoints_; }
@@ -36,6 +38,11 @@ class FakeUiServices : public UiServices {
   const std::vector<Shown>& messages() const { return messages_; }
   int aboutShown() const { return aboutShown_; }
   int folderRequests() const { return folderRequests_; }
+  struct FileRequest {
+    QString title, startFolder;
+    QStringList nameFilters;
+  };
+  const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
   bool unansweredQuestion() const { return unanswered_; }
 
   void doEvents() override;
@@ -43,11 +50,14 @@ class FakeUiServices : public UiServices {
   void showMessage(const QString& text, const QString& title) override { messages_.push_back({text, title}); }
   void showAbout() override { ++aboutShown_; }
   QString chooseFolder(const QString& title, const QString& startFolder) override;
+  QStringList chooseFiles(const QString& title, const QString& startFolder, const QStringList& nameFilters) override;
 
  private:
   std::deque<bool> answers_;
   std::map<int, std::vector<std::function<void()>>> actions_;
   std::deque<QString> folders_;
+  std::deque<QStringList> fileChoices_;
+  std::vector<FileRequest> fileRequests_;
   std::vector<Asked> questions_;
   std::vector<Shown> messages_;
   int eventPoints_ = 0;

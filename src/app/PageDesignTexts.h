@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// The page-design dialog's texts, each defined once; labels carry their mnemonic (&G). The
+// Japanese texts are the source language.
+namespace page_design_texts {
+
+QString title();
+
+QString arrangementGroup();
+QString gap();
+QString margin();
+QString background();
+QString chooseColour();
+QString fit();
+QString fill();
+
+QString textGroup();
+QString caption();
+QString captionSize();
+QString header();
+QString footer();
+QString tokenHint();
+
+QString paperGroup();
+QString paper();
+QString noPaper();
+QString landscape();
+QString dpi();
+QString noDpi();
+
+QString preview();
+QString pixels();
+
+// Why the background could not be taken.
+QString unknownColour(const QString& typed);
+
+}  // namespace page_design_texts

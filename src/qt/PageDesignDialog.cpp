@@ -1,0 +1,247 @@
+#include "qt/PageDesignDialog.h"
+
+#include "app/Form1.h"
+#include "app/PageDesignTexts.h"
+#include "qt/DropOptionsGroup.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace texts = page_design_texts;
+
+namespace {
+
+// Room for a page and its preview's frame beside the fields.
+constexpr QSize kPreviewBox(320, 320);
+
+QSpinBox* pixelSpin(int minimum, int maximum, QWidget* parent) {
+  auto* spin = new QSpinBox(parent);
+  spin->setRange(minimum, maximum);
+  spin->setSuffix(texts::pixels());
+  return spin;
+}
+
+}  // namespace
+
+PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setWindowTitle(texts::title());
+  setModal(true);
+
+  auto* fields = new QVBoxLayout;
+  fields->addWidget(buildArrangement());
+  fields->addWidget(buildTexts());
+  fields->addWidget(buildPaper());
+  dropOptions_ = new DropOptionsGroup(form_.dropOptions(), this);
+  fields->addWidget(dropOptions_);
+
+  auto* previewGroup = new QGroupBox(texts::preview(), this);
+  previewLabel_ = new QLabel(previewGroup);
+  previewLabel_->setObjectName(QStringLiteral("preview"));
+  previewLabel_->setFixedSize(kPreviewBox);
+  previewLabel_->setAlignment(Qt::AlignCenter);
+  auto* previewLayout = new QVBoxLayout(previewGroup);
+  previewLayout->addWidget(previewLabel_);
+  previewLayout->addStretch();
+
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(fields);
+  columns->addWidget(previewGroup, 0, Qt::AlignTop);
+
+  error_ = new QLabel(this);
+  error_->setObjectName(QStringLiteral("error"));
+  error_->setWordWrap(true);
+  QPalette errorPalette = error_->palette();
+  errorPalette.setColor(QPalette::WindowText, Qt::red);
+  error_->setPalette(errorPalette);
+  error_->hide();
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns);
+  layout->addWidget(error_);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  showEntry(entryFor(form_.pageDesign()));
+  previewTimer_.setSingleShot(true);
+  connect(&previewTimer_, &QTimer::timeout, this, &PageDesignDialog::updatePreview);
+  watchForChanges();
+  updatePreview();
+  gap_->setFocus();
+}
+
+QWidget* PageDesignDialog::buildArrangement() {
+  auto* group = new QGroupBox(texts::arrangementGroup(), this);
+  auto* form = new QFormLayout(group);
+  gap_ = pixelSpin(0, 10000, group);
+  gap_->setObjectName(QStringLiteral("gap"));
+  form->addRow(texts::gap(), gap_);
+  margin_ = pixelSpin(0, 10000, group);
+  margin_->setObjectName(QStringLiteral("margin"));
+  form->addRow(texts::margin(), margin_);
+
+  background_ = new QLineEdit(group);
+  background_->setObjectName(QStringLiteral("background"));
+  colourButton_ = new QPushButton(texts::chooseColour(), group);
+  colourButton_->setObjectName(QStringLiteral("chooseColour"));
+  colourButton_->setAutoDefault(false);
+  connect(colourButton_, &QPushButton::clicked, this, &PageDesignDialog::chooseColour);
+  auto* colourRow = new QHBoxLayout;
+  colourRow->addWidget(background_);
+  colourRow->addWidget(colourButton_);
+  form->addRow(texts::background(), colourRow);
+  qobject_cast<QLabel*>(form->labelForField(colourRow))->setBuddy(background_);
+
+  fit_ = new QRadioButton(texts::fit(), group);
+  fit_->setObjectName(QStringLiteral("fit"));
+  fill_ = new QRadioButton(texts::fill(), group);
+  fill_->setObjectName(QStringLiteral("fill"));
+  auto* fitting = new QVBoxLayout;
+  fitting->addWidget(fit_);
+  fitting->addWidget(fill_);
+  form->addRow(QString(), fitting);
+  return group;
+}
+
+QWidget* PageDesignDialog::buildTexts() {
+  auto* group = new QGroupBox(texts::textGroup(), this);
+  auto* form = new QFormLayout(group);
+  const auto templateField = [&](const char* name, const QString& label) {
+    auto* field = new QLineEdit(group);
+    field->setObjectName(QString::fromLatin1(name));
+    form->addRow(label, field);
+    return field;
+  };
+  caption_ = templateField("caption", texts::caption());
+  captionSize_ = pixelSpin(1, 1000, group);
+  captionSize_->setObjectName(QStringLiteral("captionSize"));
+  form->addRow(texts::captionSize(), captionSize_);
+  header_ = templateField("header", texts::header());
+  footer_ = templateField("footer", texts::footer());
+  auto* hint = new QLabel(texts::tokenHint(), group);
+  hint->setObjectName(QStringLiteral("tokenHint"));
+  hint->setEnabled(false);  // shown as a quiet note
+  form->addRow(hint);
+  return group;
+}
+
+QWidget* PageDesignDialog::buildPaper() {
+  auto* group = new QGroupBox(texts::paperGroup(), this);
+  auto* form = new QFormLayout(group);
+  paper_ = new QComboBox(group);
+  paper_->setObjectName(QStringLiteral("paper"));
+  paper_->addItem(texts::noPaper(), QString());
+  landscape_ = new QCheckBox(texts::landscape(), group);
+  landscape_->setObjectName(QStringLiteral("landscape"));
+  auto* paperRow = new QHBoxLayout;
+  paperRow->addWidget(paper_, 1);
+  paperRow->addWidget(landscape_);
+  form->addRow(texts::paper(), paperRow);
+  qobject_cast<QLabel*>(form->labelForField(paperRow))->setBuddy(paper_);
+  dpi_ = new QSpinBox(group);
+  dpi_->setObjectName(QStringLiteral("dpi"));
+  dpi_->setRange(0, 9600);
+  dpi_->setSuffix(QStringLiteral(" dpi"));
+  dpi_->setSpecialValueText(texts::noDpi());
+  form->addRow(texts::dpi(), dpi_);
+  return group;
+}
+
+void PageDesignDialog::showEntry(const PageDesignEntry& entry) {
+  gap_->setValue(entry.gap);
+  margin_->setValue(entry.margin);
+  background_->setText(entry.background);
+  (entry.fill ? fill_ : fit_)->setChecked(true);
+  caption_->setText(entry.caption);
+  captionSize_->setValue(entry.captionSize);
+  header_->setText(entry.header);
+  footer_->setText(entry.footer);
+  paper_->setCurrentIndex(std::max(0, paper_->findData(entry.paper)));
+  landscape_->setChecked(entry.landscape);
+  dpi_->setValue(entry.dpi);
+  showColourSwatch();
+}
+
+PageDesignEntry PageDesignDialog::entry() const {
+  PageDesignEntry entry;
+  entry.gap = gap_->value();
+  entry.margin = margin_->value();
+  entry.background = background_->text();
+  entry.fill = fill_->isChecked();
+  entry.caption = caption_->text();
+  entry.captionSize = captionSize_->value();
+  entry.header = header_->text();
+  entry.footer = footer_->text();
+  entry.paper = paper_->currentData().toString();
+  entry.landscape = landscape_->isChecked();
+  entry.dpi = dpi_->value();
+  return entry;
+}
+
+void PageDesignDialog::watchForChanges() {
+  const auto changed = [this] { previewTimer_.start(0); };
+  for (QSpinBox* spin : {gap_, margin_, captionSize_, dpi_}) connect(spin, &QSpinBox::valueChanged, this, changed);
+  for (QLineEdit* line : {caption_, header_, footer_}) connect(line, &QLineEdit::textChanged, this, changed);
+  connect(background_, &QLineEdit::textChanged, this, [this, changed] {
+    error_->hide();
+    showColourSwatch();
+    changed();
+  });
+  connect(fill_, &QRadioButton::toggled, this, changed);
+  connect(landscape_, &QCheckBox::toggled, this, changed);
+  connect(paper_, &QComboBox::currentIndexChanged, this, changed);
+}
+
+void PageDesignDialog::chooseColour() {
+  const QColor chosen = QColorDialog::getColor(QColor::fromString(background_->text().trimmed()), this);
+  if (chosen.isValid()) background_->setText(chosen.name());
+}
+
+// The button shows the colour the field names, or none while the field names no colour.
+void PageDesignDialog::showColourSwatch() {
+  const QColor colour = QColor::fromString(background_->text().trimmed());
+  QPixmap swatch(16, 16);
+  swatch.fill(Qt::transparent);
+  if (colour.isValid()) {
+    QPainter painter(&swatch);
+    painter.fillRect(swatch.rect(), colour);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+  }
+  colourButton_->setIcon(QIcon(swatch));
+}
+
+void PageDesignDialog::updatePreview() {
+  const PageDesignReading reading = readEntry(entry());
+  if (!reading.design) return;  // the last page that could be drawn stays
+  // Filled in once the composition is there.
+}
+
+void PageDesignDialog::accept() {
+  const PageDesignReading reading = readEntry(entry());
+  if (!reading.design) {
+    error_->setText(reading.error);
+    error_->show();
+    background_->setFocus();
+    background_->selectAll();
+    return;
+  }
+  applyPageDesign(form_, *reading.design);
+  form_.setDropOptions(dropOptions_->options());
+  QDialog::accept();
+}

@@ -1,0 +1,222 @@
+#include "batch/BatchOptions.h"
+#include "batch/BatchRun.h"
+#include "platform/SettingsStore.h"
+#include "support/QtPrinters.h"
+#include "support/TestImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+// The page design from the command line, headless: the pages' pixels and what the files store.
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(220, 20, 20);
+
+int pixelsOtherThan(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xffffff) != (colour & 0xffffff);
+  return count;
+}
+
+class BatchDesign : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp.isValid());
+    root.mkpath(QStringLiteral("in"));
+    root.mkpath(QStringLiteral("out"));
+    options.outFolder = root.filePath(QStringLiteral("out"));
+    options.bmp = true;
+    options.threads = 2;
+  }
+  QString picture(const QString& name, const QImage& image) {
+    const QString path = root.filePath(QStringLiteral("in/") + name);
+    EXPECT_TRUE(image.save(path));
+    return path;
+  }
+  QString solid(const QString& name, QSize size, QRgb colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return picture(name, image);
+  }
+  QImage firstPage() {
+    const int writes = stored.writeCount();
+    const BatchOutcome outcome = runBatch(options, stored);
+    EXPECT_EQ(outcome.exitStatus, batch_exit::kOk) << outcome.problems.join(u'\n').toStdString();
+    EXPECT_EQ(stored.writeCount(), writes) << "a run never stores its options";
+    const QStringList pages = QDir(root.filePath(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name);
+    if (pages.isEmpty()) return {};
+    firstFile = root.filePath(QStringLiteral("out/") + pages.first());
+    return QImage(firstFile);
+  }
+
+  QTemporaryDir temp;
+  QDir root{temp.path()};
+  MemorySettingsStore stored;
+  BatchOptions options;
+  QString firstFile;
+};
+
+}  // namespace
+
+TEST_F(BatchDesign, GapMarginAndBackgroundColourTheSpaceBetween) {
+  options.pageSize = QSize(640, 480);
+  options.grid = QSize(2, 2);
+  options.gap = 10;
+  options.margin = 20;
+  options.background = QColor(QStringLiteral("white"));
+  const QString red = solid(QStringLiteral("red.png"), {295, 215}, kRed);
+  options.inputs = QStringList(4, red);
+  const QImage page = firstPage();
+  ASSERT_EQ(page.size(), QSize(640, 480));
+  EXPECT_TRUE(isFilledWith(page.copy(0, 0, 640, 20), kWhite)) << "margin";
+  EXPECT_TRUE(isFilledWith(page.copy(620, 0, 20, 480), kWhite)) << "margin";
+  EXPECT_TRUE(isFilledWith(page.copy(315, 20, 10, 440), kWhite)) << "gap";
+  EXPECT_TRUE(isFilledWith(page.copy(20, 235, 600, 10), kWhite)) << "gap";
+  for (const QPoint corner : {QPoint(20, 20), QPoint(325, 20), QPoint(20, 245), QPoint(325, 245)})
+    EXPECT_TRUE(isFilledWith(page.copy(QRect(corner, QSize(295, 215))), kRed)) << corner.x() << "," << corner.y();
+}
+
+TEST_F(BatchDesign, FillCropsWithoutBands) {
+  options.pageSize = QSize(200, 100);
+  options.grid = QSize(1, 1);
+  options.fill = true;
+  QImage tall(100, 300, QImage::Format_RGB32);
+  tall.fill(qRgb(0, 0, 255));
+  for (int y = 150; y < 300; ++y)
+    for (int x = 0; x < 100; ++x) tall.setPixel(x, y, qRgb(0, 255, 0));
+  options.inputs = {picture(QStringLiteral("tall.png"), tall)};
+  const QImage page = firstPage();
+  ASSERT_EQ(page.size(), QSize(200, 100));
+  // 100 x 300 covering 200 x 100 is drawn 200 x 600 from y = -250: the colours meet at the middle.
+  EXPECT_TRUE(isFilledWith(page.copy(0, 0, 200, 50), qRgb(0, 0, 255)));
+  EXPECT_TRUE(isFilledWith(page.copy(0, 50, 200, 50), qRgb(0, 255, 0)));
+}
+
+TEST_F(BatchDesign, CaptionAndHeaderPutTextOnThePage) {
+  options.pageSize = QSize(400, 300);
+  options.grid = QSize(2, 1);
+  options.background = QColor(QStringLiteral("#ffffff"));
+  options.caption = QStringLiteral("{name}");
+  options.header = QStringLiteral("{folder} {page}");
+  options.captionSize = 20;
+  options.inputs = {solid(QStringLiteral("a.png"), {100, 100}, kRed), solid(QStringLiteral("b.png"), {100, 100}, kRed)};
+  const QImage page = firstPage();
+  ASSERT_EQ(page.size(), QSize(400, 300));
+  EXPECT_GT(pixelsOtherThan(page.copy(0, 0, 400, 30), kWhite), 60) << "no header text";
+  EXPECT_GT(pixelsOtherThan(page.copy(0, 270, 200, 30), kWhite), 30) << "no caption under the first picture";
+  EXPECT_GT(pixelsOtherThan(page.copy(200, 270, 200, 30), kWhite), 30) << "no caption under the second picture";
+  // Below the header, the picture fits the 200 x 240 the caption leaves: 200 x 200 from y = 50.
+  EXPECT_TRUE(isFilledWith(page.copy(0, 30, 200, 20), kWhite)) << "the band above the picture";
+  EXPECT_TRUE(isFilledWith(page.copy(0, 50, 200, 200), kRed));
+}
+
+namespace {
+
+struct PaperCase {
+  const char* name;
+  const char* paper;
+  bool bmp;
+  QSize pixels;
+};
+
+class BatchPaper : public BatchDesign, public ::testing::WithParamInterface<PaperCase> {};
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+}
+
+}  // namespace
+
+TEST_P(BatchPaper, IsThePageSizeWithItsDensityStored) {
+  options.paper = QString::fromLatin1(GetParam().paper);
+  options.bmp = GetParam().bmp;
+  options.grid = QSize(2, 2);
+  options.inputs = {solid(QStringLiteral("a.png"), {40, 30}, kRed)};
+  EXPECT_EQ(firstPage().size(), GetParam().pixels);
+  const QByteArray head = bytesOf(firstFile);
+  ASSERT_EQ(head.size(), 64);
+  if (GetParam().bmp) {
+    EXPECT_EQ(qFromLittleEndian<qint32>(head.constData() + 38), 11811);
+    EXPECT_EQ(qFromLittleEndian<qint32>(head.constData() + 42), 11811);
+  } else {
+    ASSERT_EQ(head.mid(6, 5), QByteArray("JFIF\0", 5));
+    EXPECT_EQ(int(head[13]), 1);
+    EXPECT_EQ(qFromBigEndian<quint16>(head.constData() + 14), 300);
+    EXPECT_EQ(qFromBigEndian<quint16>(head.constData() + 16), 300);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, BatchPaper,
+                         ::testing::Values(PaperCase{"A4Jpeg", "A4", false, {2480, 3508}},
+                                           PaperCase{"A4LandscapeBmp", "A4-landscape", true, {3508, 2480}}),
+                         [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
+
+TEST(BatchDesignCommandLine, ReadsEveryDesignOption) {
+  const BatchCommand command = parseBatchCommand(
+      {"pixquilt", "--batch", "--gap", "8", "--margin=16", "--background", "navy", "--fill", "--caption", "{name} {n}",
+       "--caption-size", "14", "--header", "ﾍﾟｰｼﾞ {page}", "--footer", "", "--paper", "はがき-landscape", "--dpi", "350",
+       "a.jpg"},
+      1, QStringLiteral("/"));
+  ASSERT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
+  const BatchOptions& o = command.options;
+  EXPECT_EQ(o.gap, 8);
+  EXPECT_EQ(o.margin, 16);
+  EXPECT_EQ(o.background, QColor(0, 0, 128));
+  EXPECT_EQ(o.fill, true);
+  EXPECT_EQ(o.caption, QStringLiteral("{name} {n}"));
+  EXPECT_EQ(o.captionSize, 14);
+  EXPECT_EQ(o.header, QStringLiteral("ﾍﾟｰｼﾞ {page}"));
+  EXPECT_EQ(o.footer, QString()) << "given empty: no footer for this run";
+  EXPECT_EQ(o.paper, QStringLiteral("はがき-landscape"));
+  EXPECT_EQ(o.dpi, 350);
+  EXPECT_EQ(requestedPageSize(o), QSize(2039, 1378));
+
+  const BatchCommand plain = parseBatchCommand({"pixquilt", "--batch", "a.jpg"}, 1, QStringLiteral("/"));
+  EXPECT_FALSE(plain.options.gap || plain.options.background || plain.options.fill || plain.options.caption ||
+               plain.options.paper || plain.options.dpi)
+      << "nothing given keeps the stored design";
+}
+
+namespace {
+
+struct DesignUsageCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  const char* reason;
+};
+
+class BatchDesignUsage : public ::testing::TestWithParam<DesignUsageCase> {};
+
+}  // namespace
+
+TEST_P(BatchDesignUsage, IsRefusedWithItsReason) {
+  QStringList arguments{"pixquilt", "--batch"};
+  for (const char* argument : GetParam().arguments) arguments << QString::fromUtf8(argument);
+  arguments << QStringLiteral("a.jpg");
+  const BatchCommand command = parseBatchCommand(arguments, 1, QStringLiteral("/"));
+  EXPECT_EQ(command.kind, BatchCommand::Kind::UsageError);
+  EXPECT_TRUE(command.text.contains(QString::fromUtf8(GetParam().reason))) << command.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, BatchDesignUsage,
+    ::testing::Values(DesignUsageCase{"NegativeGap", {"--gap", "-1"}, "--gap -1: expected a whole number from 0 to 10000"},
+                      DesignUsageCase{"MarginNotANumber", {"--margin", "wide"}, "--margin wide: expected"},
+                      DesignUsageCase{"UnknownColour", {"--background", "blurple"}, "--background blurple: expected #rrggbb or a colour name"},
+                      DesignUsageCase{"ShortHexColour", {"--background", "#12345"}, "--background #12345: expected"},
+                      DesignUsageCase{"ZeroCaptionSize", {"--caption-size", "0"}, "--caption-size 0: expected"},
+                      DesignUsageCase{"UnknownPaper", {"--paper", "A5"}, "--paper A5: expected one of"},
+                      DesignUsageCase{"PaperWithSize", {"--paper", "A4", "--size", "100x100"}, "--paper cannot be given with --size or --cell"},
+                      DesignUsageCase{"PaperWithCell", {"--paper", "A4", "--cell", "100x100"}, "--paper cannot be given with --size or --cell"},
+                      DesignUsageCase{"ZeroDpi", {"--dpi", "0"}, "--dpi 0: expected"},
+                      DesignUsageCase{"PaperPastTheFields", {"--paper", "A3", "--dpi", "2400"}, "--paper A3 at 2400 dpi"}),
+    [](const auto& info) { return std::string(info.param.name); });

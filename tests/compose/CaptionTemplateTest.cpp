@@ -1,0 +1,82 @@
+#include "compose/CaptionTemplate.h"
+
+#include "platform/Picture.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TemplateValues sample() {
+  TemplateValues values;
+  values.name = QStringLiteral("IMG_0042.JPG");
+  values.stem = QStringLiteral("IMG_0042");
+  values.folder = QStringLiteral("旅行 2024");
+  values.date = QStringLiteral("2024-05-03 14:07");
+  values.number = 7;
+  values.page = 12;
+  values.natural = QSize(4032, 3024);
+  values.today = QDate(2026, 1, 2);
+  return values;
+}
+
+struct ExpansionCase {
+  const char* name;
+  const char* text;
+  const char* expected;
+};
+
+class TemplateExpansion : public ::testing::TestWithParam<ExpansionCase> {};
+
+}  // namespace
+
+TEST_P(TemplateExpansion, ReplacesKnownTokensAndKeepsEverythingElse) {
+  EXPECT_EQ(expandTemplate(QString::fromUtf8(GetParam().text), sample()), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateExpansion,
+    ::testing::Values(
+        ExpansionCase{"Empty", "", ""}, ExpansionCase{"PlainText", "写真", "写真"},
+        ExpansionCase{"Name", "{name}", "IMG_0042.JPG"}, ExpansionCase{"Stem", "{stem}", "IMG_0042"},
+        ExpansionCase{"Folder", "{folder}", "旅行 2024"}, ExpansionCase{"Date", "{date}", "2024-05-03 14:07"},
+        ExpansionCase{"RunningNumber", "No.{n}", "No.7"}, ExpansionCase{"Page", "- {page} -", "- 12 -"},
+        ExpansionCase{"NaturalSize", "{w}×{h}", "4032×3024"}, ExpansionCase{"Today", "{today}", "2026-01-02"},
+        ExpansionCase{"Several", "{folder} / {name} ({n})", "旅行 2024 / IMG_0042.JPG (7)"},
+        ExpansionCase{"UnknownTokenKeptAsTyped", "{camera} {name}", "{camera} IMG_0042.JPG"},
+        ExpansionCase{"TokensAreCaseSensitive", "{Name}", "{Name}"},
+        ExpansionCase{"LoneOpeningBrace", "a { b {name}", "a { b IMG_0042.JPG"},
+        ExpansionCase{"LoneClosingBrace", "} {n} }", "} 7 }"}, ExpansionCase{"Unclosed", "{name", "{name"},
+        ExpansionCase{"DoubledBrace", "{{n}}", "{7}"}, ExpansionCase{"EmptyBraces", "{}", "{}"},
+        ExpansionCase{"ValueIsNotExpandedAgain", "{folder}", "旅行 2024"}),
+    [](const ::testing::TestParamInfo<ExpansionCase>& info) { return std::string(info.param.name); });
+
+TEST(FileTemplateValues, NamesComeFromThePathAndTheDateFromTheCamera) {
+  Picture picture{QImage(4, 3, QImage::Format_RGB32), QSize(400, 300),
+                  QDateTime(QDate(2023, 12, 31), QTime(23, 59, 30), Qt::UTC)};
+  const TemplateValues values = fileTemplateValues(QStringLiteral("/photos/夏/beach.day.jpeg"), picture, 3, 2, QDate(2026, 1, 1));
+  EXPECT_EQ(values.name, QStringLiteral("beach.day.jpeg"));
+  EXPECT_EQ(values.stem, QStringLiteral("beach.day"));
+  EXPECT_EQ(values.folder, QStringLiteral("夏"));
+  EXPECT_EQ(values.date, QStringLiteral("2023-12-31 23:59"));
+  EXPECT_EQ(values.natural, QSize(400, 300));
+  EXPECT_EQ(values.number, 3);
+  EXPECT_EQ(values.page, 2);
+}
+
+TEST(FileTemplateValues, WithoutACameraDateTheFileTimeIsTheDate) {
+  QTemporaryDir temp;
+  const QString path = temp.filePath(QStringLiteral("plain.png"));
+  ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QDateTime when(QDate(2020, 2, 29), QTime(6, 5));
+  ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+  file.close();
+  const TemplateValues values = fileTemplateValues(path, Picture::fromImage(QImage(4, 3, QImage::Format_RGB32)), 1, 1, {});
+  EXPECT_EQ(values.date, QStringLiteral("2020-02-29 06:05"));
+}

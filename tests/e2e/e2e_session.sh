@@ -1,0 +1,73 @@
+# Sourced by the end-to-end scripts: a scratch folder that goes at the end with every process
+# started into $pids, waits on a condition with a deadline, a display of their own and settings
+# that start at the defaults. Each script sets $deadline (in $SECONDS) before it waits.
+
+for tool in Xvfb xdotool file; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see deps/debian-packages.txt)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+deadline=$((SECONDS + 100))
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in pixquilt source xvfb; do
+    [ -s "$work/$log.log" ] && { echo "--- $log.log" >&2; tail -n 30 "$work/$log.log" >&2; }
+  done
+  exit 1
+}
+
+# Waits until a command succeeds, for at most the given seconds and never past the deadline.
+wait_for() {
+  local seconds=$1
+  shift
+  local until=$((SECONDS + seconds))
+  ((until > deadline)) && until=$deadline
+  while ! "$@"; do
+    ((SECONDS >= until)) && return 1
+    sleep 0.1
+  done
+}
+
+# Settings, the start folder and the runtime folder all in the scratch folder: defaults apply.
+use_scratch_home() {
+  export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# A display of our own: Xvfb picks a free number and reports it once it accepts clients.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for 15 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=:$(head -n1 "$work/display")
+  # The suite runs offscreen; these programs need the real X server.
+  export QT_QPA_PLATFORM=xcb
+}
+
+window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(window_of "$1")" ]; }
+window_at() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$X" = "$2" ] && [ "$Y" = "$3" ]
+}
+# How far below the window's top the designed client area starts: the menu bar above it is
+# what the window has beyond the client area's 450 pixels.
+client_offset() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((HEIGHT - 450))
+}

@@ -1,0 +1,169 @@
+#include "app/Form1.h"
+#include "qt/PageDesignDialog.h"
+#include "qt/WindowFixture.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+// The dialog over a window, opened as the menu opens it.
+class DesignDialog : public Window {
+ protected:
+  void SetUp() override {
+    Window::SetUp();
+    openDialog();
+  }
+  void openDialog() {
+    dialog = new PageDesignDialog(*form, window.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    // The dialog counts as active with its window before the window system has moved the focus.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }, 5000));
+  }
+  template <typename W>
+  W* field(const char* name) const {
+    auto* w = dialog->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  // Types into the field that has the focus, replacing what it holds.
+  static void typeOver(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    // Key by key with its text, as an input method gives what no key names (見出し).
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  // Moves the focus with the label's mnemonic, as the user does.
+  void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
+  bool dialogClosed() const { return dialog.isNull() || !dialog->isVisible(); }
+
+  QPointer<PageDesignDialog> dialog;
+};
+
+TEST_F(DesignDialog, FieldsShowTheFormsDesign) {
+  dialog->reject();
+  PageDesign design;
+  design.gap = 6;
+  design.margin = 9;
+  design.background = QColor(QStringLiteral("#336699"));
+  design.fitting = PageDesign::Fitting::Fill;
+  design.caption = QStringLiteral("{stem}");
+  design.captionSize = 20;
+  design.header = QStringLiteral("{folder}");
+  design.footer = QStringLiteral("{page}");
+  design.dpi = 150;
+  form->setPageDesign(design);
+  openDialog();
+  EXPECT_EQ(field<QSpinBox>("gap")->value(), 6);
+  EXPECT_EQ(field<QSpinBox>("margin")->value(), 9);
+  EXPECT_EQ(field<QLineEdit>("background")->text(), "#336699");
+  EXPECT_TRUE(field<QRadioButton>("fill")->isChecked());
+  EXPECT_EQ(field<QLineEdit>("caption")->text(), "{stem}");
+  EXPECT_EQ(field<QSpinBox>("captionSize")->value(), 20);
+  EXPECT_EQ(field<QLineEdit>("header")->text(), "{folder}");
+  EXPECT_EQ(field<QLineEdit>("footer")->text(), "{page}");
+  EXPECT_EQ(field<QComboBox>("paper")->currentIndex(), 0);
+  EXPECT_EQ(field<QSpinBox>("dpi")->value(), 150);
+  EXPECT_EQ(dialog->entry().background, "#336699");
+  for (const char* token : {"{name}", "{stem}", "{folder}", "{date}", "{n}", "{page}", "{w}", "{h}", "{today}"})
+    EXPECT_TRUE(field<QLabel>("tokenHint")->text().contains(QString::fromLatin1(token))) << token;
+}
+
+// Typed through the mnemonics and taken with Enter, the options reach the form and, as the
+// window closes, the settings file.
+TEST_F(DesignDialog, EnterTakesTheTypedOptionsIntoTheFormAndTheSettings) {
+  alt(Qt::Key_G);
+  typeOver(QStringLiteral("12"));
+  alt(Qt::Key_M);
+  typeOver(QStringLiteral("30"));
+  alt(Qt::Key_B);
+  typeOver(QStringLiteral("white"));
+  alt(Qt::Key_I);  // a mnemonic clicks its option a moment later, as a pressed button shows
+  ASSERT_TRUE(QTest::qWaitFor([&] { return field<QRadioButton>("fill")->isChecked(); }, 2000));
+  alt(Qt::Key_C);
+  typeOver(QStringLiteral("{n}: {name}"));
+  alt(Qt::Key_Z);
+  typeOver(QStringLiteral("16"));
+  alt(Qt::Key_E);
+  typeOver(QStringLiteral("見出し {today}"));
+  alt(Qt::Key_O);
+  typeOver(QStringLiteral("{page}"));
+  alt(Qt::Key_D);
+  typeOver(QStringLiteral("200"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+
+  PageDesign expected;
+  expected.gap = 12;
+  expected.margin = 30;
+  expected.background = QColor(255, 255, 255);
+  expected.fitting = PageDesign::Fitting::Fill;
+  expected.caption = QStringLiteral("{n}: {name}");
+  expected.captionSize = 16;
+  expected.header = QStringLiteral("見出し {today}");
+  expected.footer = QStringLiteral("{page}");
+  expected.dpi = 200;
+  EXPECT_EQ(form->pageDesign(), expected);
+
+  window->close();
+  const std::pair<const char*, const char*> storedRows[] = {
+      {"Gap", "12"},         {"Margin", "30"},           {"Background", "#ffffff"}, {"Fill", "1"},   {"Caption", "{n}: {name}"},
+      {"CaptionSize", "16"}, {"Header", "見出し {today}"}, {"Footer", "{page}"},     {"Dpi", "200"}, {"Paper", "<absent>"},
+  };
+  for (const auto& [key, text] : storedRows) EXPECT_EQ(stored(key), QString::fromUtf8(text)) << key;
+}
+
+TEST_F(DesignDialog, CancelAndEscapeLeaveTheDesignAsItWas) {
+  for (const auto close : {+[](PageDesignDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
+                           +[](PageDesignDialog* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }}) {
+    field<QSpinBox>("gap")->setValue(40);
+    field<QLineEdit>("caption")->setText(QStringLiteral("{name}"));
+    close(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+    EXPECT_EQ(form->pageDesign(), PageDesign{});
+    openDialog();
+  }
+  window->close();
+  EXPECT_EQ(stored("Gap"), "<absent>");
+}
+
+// A background that is no colour keeps the dialog open with the reason, and takes nothing.
+TEST_F(DesignDialog, AnUnknownColourIsRefusedWithItsReason) {
+  field<QSpinBox>("gap")->setValue(5);
+  QLineEdit* background = field<QLineEdit>("background");
+  background->setText(QStringLiteral("purplish"));
+  QTest::keyClick(background, Qt::Key_Return);
+  EXPECT_TRUE(dialog->isVisible());
+  QLabel* error = field<QLabel>("error");
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_EQ(error->text(), "背景色「purplish」がわかりません｡#rrggbb の形か色の名前 (black, white など) で指定して下さい｡");
+  EXPECT_EQ(QApplication::focusWidget(), background);
+  EXPECT_EQ(form->pageDesign(), PageDesign{});
+
+  QTest::keyClicks(background, QStringLiteral("#00ff00"));  // typed over the selected text
+  EXPECT_FALSE(error->isVisible());
+  QTest::keyClick(background, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().background, QColor(0, 255, 0));
+  EXPECT_EQ(form->pageDesign().gap, 5);
+}
+
+// Tab walks the fields from top to bottom, then to the buttons.
+TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
+  const QStringList expected = {"gap", "margin", "background", "chooseColour", "fit", "caption", "captionSize",
+                                "header", "footer", "paper", "landscape", "dpi"};
+  QStringList visited;
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    // A spin box's focus is in its line edit.
+    while (focused && !expected.contains(focused->objectName())) focused = focused->parentWidget();
+    visited << (focused ? focused->objectName() : QStringLiteral("<%1 %2>").arg(QApplication::focusWidget()->metaObject()->className(), QApplication::focusWidget()->objectName()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
