@@ -23,12 +23,10 @@ LiveFolder::LiveFolder(Form1& form, FolderWatcher::Timing timing)
   };
 }
 
+// Leaves the form's controls alone: at the window's end their views may be gone already.
 LiveFolder::~LiveFolder() {
-  if (running_) {
-    watcher_.stop();
-    form_.onStopWatching = nullptr;
-    form_.setWatching(false);
-  }
+  watcher_.stop();
+  if (running_) form_.onStopWatching = nullptr;
 }
 
 bool LiveFolder::start(const QString& folder) {
