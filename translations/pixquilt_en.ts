@@ -680,6 +680,14 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>間隔(&amp;G)</source>
         <translation>&amp;Gap</translation>
     </message>
+    <message>
+        <source>用紙「%1」がわかりません｡</source>
+        <translation>The paper &quot;%1&quot; is not known.</translation>
+    </message>
+    <message>
+        <source>%1 を %2 dpi にすると %3 × %4 ピクセルになり､大きすぎて設定できません｡(1 辺 %5 まで)</source>
+        <translation>%1 at %2 dpi is %3 × %4 pixels, too large to set (at most %5 a side).</translation>
+    </message>
 </context>
 <context>
     <name>Pixquilt</name>

@@ -42,4 +42,16 @@ QString unknownColour(const QString& typed) {
       .arg(typed);
 }
 
+QString unknownPaper(const QString& paper) {
+  return QCoreApplication::translate("PageDesign", "用紙「%1」がわかりません｡").arg(paper);
+}
+QString paperTooLarge(const QString& paper, int dpi, int width, int height, int largestSide) {
+  return QCoreApplication::translate("PageDesign", "%1 を %2 dpi にすると %3 × %4 ピクセルになり､大きすぎて設定できません｡(1 辺 %5 まで)")
+      .arg(paper)
+      .arg(dpi)
+      .arg(width)
+      .arg(height)
+      .arg(largestSide);
+}
+
 }  // namespace page_design_texts

@@ -33,7 +33,9 @@ QString noDpi();
 QString preview();
 QString pixels();
 
-// Why the background could not be taken.
+// Why the fields could not be taken.
 QString unknownColour(const QString& typed);
+QString unknownPaper(const QString& paper);
+QString paperTooLarge(const QString& paper, int dpi, int width, int height, int largestSide);
 
 }  // namespace page_design_texts

@@ -2,10 +2,22 @@
 
 #include "app/Form1.h"
 #include "app/PageDesignTexts.h"
+#include "layout/PaperSizes.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QString kLandscape = QStringLiteral("-landscape");
+// The most pixels a side of the page can have: what the size fields hold.
+constexpr int kLargestSide = 32767;
+
+// The paper's page in pixels at the dpi asked for (the default for none).
+std::optional<QSize> paperPixels(const PageDesign& design) {
+  return paper_sizes::pixels(design.paper, design.dpi == 0 ? paper_sizes::kDefaultDpi : design.dpi);
+}
 
 }  // namespace
 
@@ -40,7 +52,37 @@ PageDesignReading readEntry(const PageDesignEntry& entry) {
   design.footer = entry.footer;
   design.paper = entry.paper.isEmpty() ? QString() : entry.paper + (entry.landscape ? kLandscape : QString());
   design.dpi = entry.dpi;
+  if (!design.paper.isEmpty()) {
+    const std::optional<QSize> page = paperPixels(design);
+    if (!page) return {std::nullopt, page_design_texts::unknownPaper(entry.paper)};
+    if (page->width() > kLargestSide || page->height() > kLargestSide)
+      return {std::nullopt, page_design_texts::paperTooLarge(entry.paper, design.dpi == 0 ? paper_sizes::kDefaultDpi : design.dpi,
+                                                             page->width(), page->height(), kLargestSide)};
+  }
   return {design, {}};
 }
 
-void applyPageDesign(Form1& form, const PageDesign& design) { form.setPageDesign(design); }
+void applyPageDesign(Form1& form, const PageDesign& design) {
+  const PageDesign before = form.pageDesign();
+  form.setPageDesign(design);
+  const bool paperChosen = design.paper != before.paper || design.dpi != before.dpi;
+  if (!design.paper.isEmpty() && paperChosen) applyPaper(form, design.paper, design.dpi);
+}
+
+PreviewPage previewPage(const Form1& form, const PageDesign& design, QSize box) {
+  const auto count = [](const TextBox& field) { return int(number_text::readInt16(field.text()).value_or(0)); };
+  PreviewPage preview{design, {}, count(form.textTATE), count(form.textYOKO)};
+  QSize page;
+  if (const std::optional<QSize> paper = design.paper.isEmpty() ? std::nullopt : paperPixels(design))
+    page = *paper;
+  else
+    page = QSize(number_text::readInt32(form.textSizeX.text()).value_or(0), number_text::readInt32(form.textSizeY.text()).value_or(0));
+  if (page.width() < 1 || page.height() < 1 || box.isEmpty()) return preview;
+  const double scale = std::min({1.0, double(box.width()) / page.width(), double(box.height()) / page.height()});
+  const auto scaled = [scale](int pixels) { return pixels == 0 ? 0 : std::max(1, int(std::lround(pixels * scale))); };
+  preview.size = QSize(scaled(page.width()), scaled(page.height()));
+  preview.design.gap = scaled(design.gap);
+  preview.design.margin = scaled(design.margin);
+  preview.design.captionSize = scaled(design.captionSize);
+  return preview;
+}

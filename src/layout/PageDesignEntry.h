@@ -33,6 +33,17 @@ struct PageDesignReading {
 };
 PageDesignReading readEntry(const PageDesignEntry& entry);
 
-// Takes the design into the form. A paper writes the page's size fields as typing would, so
-// their handlers run and the grid is applied anew before the next drop.
+// Takes the design into the form. A paper newly chosen (or at another dpi) writes the page's
+// size fields as typing would, so their handlers run; a paper kept leaves sizes typed since as
+// they are.
 void applyPageDesign(Form1& form, const PageDesign& design);
+
+// What a preview at most box pixels large draws for the design on the form's page (the paper's,
+// or the size fields'): the page scaled down to the box with gaps, margin and text alike (each
+// at least a pixel where it is not 0), never up. Empty size when the fields give no page.
+struct PreviewPage {
+  PageDesign design;
+  QSize size;
+  int columns = 0, rows = 0;
+};
+PreviewPage previewPage(const Form1& form, const PageDesign& design, QSize box);

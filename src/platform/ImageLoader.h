@@ -12,8 +12,9 @@ struct DrawArea {
   bool covered = false;
 
   DrawArea() = default;
-  // Implicit: a size alone is an area to fit into.
+  // Implicit: a size alone, or a width and height, is an area to fit into.
   DrawArea(QSize size, bool covered = false) : size(size), covered(covered) {}
+  DrawArea(int width, int height) : size(width, height) {}
   bool isValid() const { return size.isValid(); }
   bool operator==(const DrawArea&) const = default;
 };

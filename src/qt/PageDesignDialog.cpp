@@ -2,6 +2,8 @@
 
 #include "app/Form1.h"
 #include "app/PageDesignTexts.h"
+#include "compose/SamplePage.h"
+#include "layout/PaperSizes.h"
 #include "qt/DropOptionsGroup.h"
 
 #include <QCheckBox>
@@ -35,7 +37,8 @@ QSpinBox* pixelSpin(int minimum, int maximum, QWidget* parent) {
 
 }  // namespace
 
-PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent) : QDialog(parent), form_(form) {
+PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
+    : QDialog(parent), form_(form), photo_(QStringLiteral(":/pixquilt/sample-photo.jpg")) {
   setWindowTitle(texts::title());
   setModal(true);
 
@@ -146,6 +149,7 @@ QWidget* PageDesignDialog::buildPaper() {
   paper_ = new QComboBox(group);
   paper_->setObjectName(QStringLiteral("paper"));
   paper_->addItem(texts::noPaper(), QString());
+  for (const QString& name : paper_sizes::paperNames()) paper_->addItem(name, name);
   landscape_ = new QCheckBox(texts::landscape(), group);
   landscape_->setObjectName(QStringLiteral("landscape"));
   auto* paperRow = new QHBoxLayout;
@@ -171,7 +175,7 @@ void PageDesignDialog::showEntry(const PageDesignEntry& entry) {
   captionSize_->setValue(entry.captionSize);
   header_->setText(entry.header);
   footer_->setText(entry.footer);
-  paper_->setCurrentIndex(std::max(0, paper_->findData(entry.paper)));
+  paper_->setCurrentIndex(std::max(0, paper_->findData(entry.paper, Qt::UserRole, Qt::MatchFixedString)));
   landscape_->setChecked(entry.landscape);
   dpi_->setValue(entry.dpi);
   showColourSwatch();
@@ -229,7 +233,12 @@ void PageDesignDialog::showColourSwatch() {
 void PageDesignDialog::updatePreview() {
   const PageDesignReading reading = readEntry(entry());
   if (!reading.design) return;  // the last page that could be drawn stays
-  // Filled in once the composition is there.
+  const qreal ratio = devicePixelRatioF();
+  const PreviewPage page = previewPage(form_, *reading.design, kPreviewBox * ratio);
+  preview_ = page.size.isEmpty() ? QImage() : samplePage(page.design, page.size, page.columns, page.rows, photo_);
+  QPixmap shown = QPixmap::fromImage(preview_);
+  shown.setDevicePixelRatio(ratio);
+  previewLabel_->setPixmap(shown);
 }
 
 void PageDesignDialog::accept() {

@@ -56,6 +56,7 @@ class PageDesignDialog : public QDialog {
   QLabel* previewLabel_ = nullptr;
   QLabel* error_ = nullptr;
   DropOptionsGroup* dropOptions_ = nullptr;
+  const QImage photo_;
   QImage preview_;
   // Many changes in a row (typing) draw the preview once.
   QTimer previewTimer_;

@@ -146,7 +146,7 @@ TEST_F(DesignedPage, CaptionIsWrittenUnderThePictureInAContrastingColour) {
     design.background = QColor(background);
     design.caption = QStringLiteral("{stem}-{n} 写真");
     design.captionSize = 16;
-    layOut({400, 300}, {2, 1}, design);
+    layOut({400, 600}, {2, 2}, design);  // two pictures leave the page open
     const QString first = solid(QStringLiteral("first.png"), {200, 100}, kRed);
     const QString second = solid(QStringLiteral("second.png"), {200, 100}, kRed);
     form->Image2_OLEDragDrop({first, second}, true);

@@ -37,6 +37,7 @@ dialog_title='^ページの詳細設定$'
 keys alt+s
 keys p
 wait_for 10 has_window "$dialog_title" || fail "the page-design dialog did not open from Alt+S, P"
+xdotool windowfocus --sync "$(window_of "$dialog_title")"
 gap=20 background='#ff00ff'
 keys ctrl+a
 typed "$gap"
@@ -50,9 +51,12 @@ wait_for 10 no_window "$dialog_title" || fail "Enter did not close the page-desi
 # ファイル ▸ フォルダーを追加…: the folder's path typed into the chooser. Enter may first only
 # close the name completion's list; it is pressed again while the chooser is still there.
 chooser_title='^追加するフォルダーを選んで下さい$'
+# Without a window manager nobody gives the focus back to the window once the dialog is gone.
+xdotool windowfocus --sync "$main_window"
 keys alt+f
 keys d
 wait_for 10 has_window "$chooser_title" || fail "the folder chooser did not open from Alt+F, D"
+xdotool windowfocus --sync "$(window_of "$chooser_title")"
 keys ctrl+a
 typed "$photos"
 chooser_closed=false
@@ -82,5 +86,11 @@ picture=$(share_near 60 40 180 120 "$background")
 ((vertical_gap >= 95)) || fail "the gap between the columns is not the background: $vertical_gap% of it"
 ((horizontal_gap >= 95)) || fail "the gap between the rows is not the background: $horizontal_gap% of it"
 ((picture <= 5)) || fail "the first picture is the background colour: $picture% of it"
+# The caption band at the bottom of the first cell (12-pixel text in a band of 18), in the
+# background colour but for the caption's text: its running number, 1.
+read -r band_near band_total < <("$tools/page_pixels" "$page" 0 213 310 16 "$background" 48)
+band=$((band_near * 100 / band_total))
+((band >= 70)) || fail "no caption band under the first picture: $band% of it is the background"
+((band_near < band_total - 10)) || fail "the caption band under the first picture holds no text"
 grep -E 'ERROR: AddressSanitizer|runtime error:' "$work/pixquilt.log" && fail "sanitizer reports in the program's output"
 echo "page design e2e passed in $((SECONDS - started)) s: gap $vertical_gap% / $horizontal_gap% background"

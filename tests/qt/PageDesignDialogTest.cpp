@@ -2,6 +2,7 @@
 #include "qt/PageDesignDialog.h"
 #include "qt/WindowFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -166,4 +167,41 @@ TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
+
+// The preview follows the options as they change: a wider gap shows in it, a paper gives it the
+// paper's shape.
+TEST_F(DesignDialog, ThePreviewFollowsTheOptions) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->previewImage().isNull(); }, 2000));
+  const QImage before = dialog->previewImage();
+  EXPECT_EQ(before.size(), QSize(320, 240));
+  // Without a gap the middle column of the preview runs through the photographs.
+  const auto middleColumnIsBackground = [](const QImage& page, QRgb background) {
+    for (int y = 0; y < page.height(); ++y)
+      if (page.pixel(page.width() / 2, y) != background) return false;
+    return true;
+  };
+  EXPECT_FALSE(middleColumnIsBackground(before, qRgb(0, 0, 0)));
+  field<QLineEdit>("background")->setText(QStringLiteral("#ff00ff"));
+  field<QSpinBox>("gap")->setValue(40);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->previewImage() != before; }, 2000));
+  EXPECT_TRUE(middleColumnIsBackground(dialog->previewImage(), qRgb(255, 0, 255)));
+
+  field<QComboBox>("paper")->setCurrentText(QStringLiteral("A4"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->previewImage().size() == QSize(226, 320); }, 2000));
+  EXPECT_EQ(form->pageDesign(), PageDesign{});  // nothing taken before OK
+}
+
+// A paper chosen in the dialog becomes the page size when OK is pressed, as if typed.
+TEST_F(DesignDialog, OkWithAPaperWritesThePageSize) {
+  field<QComboBox>("paper")->setCurrentText(QStringLiteral("はがき"));
+  field<QCheckBox>("landscape")->setChecked(true);
+  field<QSpinBox>("dpi")->setValue(150);
+  dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().paper, "はがき-landscape");
+  EXPECT_EQ(form->pageDesign().dpi, 150);
+  EXPECT_EQ(widget<QLineEdit>("textSizeX")->text(), "874");  // 148 mm at 150 dpi
+  EXPECT_EQ(widget<QLineEdit>("textSizeY")->text(), "591");
+  EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "437");
 }
