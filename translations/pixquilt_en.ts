@@ -491,8 +491,8 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Order and scope of the files</translation>
     </message>
     <message>
-        <source>順序(&amp;O)</source>
-        <translation>&amp;Order</translation>
+        <source>順序(&amp;N)</source>
+        <translation>Order (&amp;N)</translation>
     </message>
     <message>
         <source>名前の順</source>
@@ -511,16 +511,16 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>As dropped</translation>
     </message>
     <message>
-        <source>逆の順(&amp;R)</source>
-        <translation>&amp;Reverse</translation>
+        <source>逆の順(&amp;V)</source>
+        <translation>Re&amp;verse</translation>
     </message>
     <message>
-        <source>ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&amp;S)</source>
-        <translation>Read folders with their &amp;sub-folders</translation>
+        <source>ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&amp;U)</source>
+        <translation>Read folders with their s&amp;ub-folders</translation>
     </message>
     <message>
-        <source>ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&amp;I)</source>
-        <translation>Save a record of what went where (JSON) beside each &amp;page</translation>
+        <source>ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&amp;X)</source>
+        <translation>Save a record of what went where (JSON) beside each page (&amp;X)</translation>
     </message>
 </context>
 <context>

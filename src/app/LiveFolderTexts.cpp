@@ -34,7 +34,7 @@ QString notAKeptPage() { return QCoreApplication::translate("LiveFolder", "ﾍ�
 QString keptPageOtherGrid() { return QCoreApplication::translate("LiveFolder", "枚数かｻﾑﾈｲﾙの大きさが変わっています"); }
 
 QString dropGroup() { return QCoreApplication::translate("LiveFolder", "ﾌｧｲﾙの順序と範囲"); }
-QString order() { return QCoreApplication::translate("LiveFolder", "順序(&O)"); }
+QString order() { return QCoreApplication::translate("LiveFolder", "順序(&N)"); }
 QString orderName(int order) {
   switch (order) {
     case 1: return QCoreApplication::translate("LiveFolder", "名前の順");
@@ -43,9 +43,9 @@ QString orderName(int order) {
     default: return QCoreApplication::translate("LiveFolder", "ﾄﾞﾛｯﾌﾟした順");
   }
 }
-QString reverse() { return QCoreApplication::translate("LiveFolder", "逆の順(&R)"); }
-QString recursive() { return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&S)"); }
-QString pageIndex() { return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&I)"); }
+QString reverse() { return QCoreApplication::translate("LiveFolder", "逆の順(&V)"); }
+QString recursive() { return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&U)"); }
+QString pageIndex() { return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&X)"); }
 
 QString indexNotWritten(const QString& path, const QString& reason) {
   return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞの記録 %1 を書き込めませんでした: %2").arg(path, reason);
