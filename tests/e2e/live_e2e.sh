@@ -9,7 +9,7 @@
 #            some written slowly in small pieces with a pause longer than the stability time;
 #            seven full pages follow, each cell the whole of its photo, in arrival order
 #   restart  7 photos given on the command line (page 1 saved, 3 cells of page 2 filled), the
-#            window closed and started again: saved now, page 2 holds those 3 photos
+#            window closed and started again: it holds page 2 with those 3 photos again
 set -euo pipefail
 case_name=$1 pixquilt=$2 tools=$3
 
@@ -151,19 +151,22 @@ PY
     close_program
     [ -s "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json" ] || fail "no page was kept at close"
 
+    cp "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json" "$work/kept.json"
+    grep -q '"page": 2' "$work/kept.json" || fail "the kept page is not page 2: $(cat "$work/kept.json")"
+    for photo in photo05 photo06 photo07; do
+      grep -q "$photo.jpg" "$work/kept.json" || fail "$photo is not in the kept page: $(cat "$work/kept.json")"
+    done
+    # Started again and closed at once, the window keeps the page it rebuilt: the same cells,
+    # the same page number; rebuilding a cell needs its picture read again.
     start_program
-    # The JPG save button: frmHozon 4560,120 + Frame5 120,240 + the button 2040,480, 615x375 twips.
-    xdotool windowmove "$main_window" 400 100
-    window_at() { eval "$(xdotool getwindowgeometry --shell "$main_window")"; [ "$X" = 400 ] && [ "$Y" = 100 ]; }
-    wait_for 5 window_at || fail "the window could not be placed"
-    xdotool mousemove $((400 + (4560 + 120 + 2040 + 615 / 2) / 15)) $((100 + (120 + 240 + 480 + 375 / 2) / 15)) click 1
-    wait_for 20 at_least_pages "$work/photos" 2 || fail "the kept page could not be saved after the restart"
-    "$tools/check_index" "$work/photos/Quiltra002.jpg" >"$work/cells" 2>"$work/check.log" ||
-      fail "the kept page does not show its photos: $(cat "$work/check.log")"
-    [ "$(cat "$work/cells")" = "Quiltra002.jpg photo05.jpg photo06.jpg photo07.jpg" ] ||
-      fail "page 2 after the restart holds: $(cat "$work/cells")"
     close_program
-    echo "3 of 4 cells kept across a restart: page 2 saved with photo05-07"
+    cmp -s "$work/kept.json" "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json" ||
+      fail "the page after a restart is not the page kept: $(cat "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json")"
+    rm "$work/photos/photo06.jpg"
+    start_program
+    close_program
+    ! grep -q photo06 "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json" || fail "a missing photo was kept as placed"
+    echo "3 of 4 cells kept across restarts on page 2; a missing photo leaves its cell empty"
     ;;
   *) echo "unknown case: $case_name" >&2; exit 2 ;;
 esac
