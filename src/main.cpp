@@ -1,9 +1,11 @@
 #include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
 #include "app/Language.h"
+#include "app/PageState.h"
 #include "app/LanguageChoice.h"
 #include "batch/BatchMain.h"
 #include "batch/BatchOptions.h"
+#include "compose/PageResume.h"
 #include "compose/PrefetchingPictureSource.h"
 #include "platform/NativePath.h"
 #include "platform/SettingsStore.h"
@@ -16,7 +18,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -57,12 +61,22 @@ int windowMain(int argc, char** argv, std::optional<Language> asked) {
   PrefetchingPictureSource pictures(QThread::idealThreadCount());
   Form1 form(ui, settings, pictures);
   form.Form_Load();
+  // The page left partly filled when the window last closed carries on; the reset forgets it.
+  const QString keptPage = pageStatePath();
+  resumeKeptPage(form, keptPage);
+  form.onPageDiscarded = [&keptPage] { forgetPageState(keptPage); };
   LanguageChoice languageChoice(settings, ui, language, stored.stored);
   MainWindow window(form, languageChoice);
   ui.setOwner(&window);
   window.show();
   dropFilesAfterStartUp(window, ui, parser.positionalArguments());
+  if (parser.isSet(QStringLiteral("watch"))) {
+    const QString folder = QDir(QDir::currentPath()).absoluteFilePath(parser.value(QStringLiteral("watch")));
+    QTimer::singleShot(0, &window, [&window, folder] { window.watchFolder(folder); });
+  }
   const int status = app.exec();
+  if (const QString problem = keepPageForNextStart(form, keptPage); !problem.isEmpty())
+    std::fprintf(stderr, "pixquilt: %s: %s\n", keptPage.toLocal8Bit().constData(), problem.toLocal8Bit().constData());
   languageChoice.store();
   return status;
 }

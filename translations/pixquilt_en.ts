@@ -185,6 +185,34 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>%1 / %2 files</translation>
     </message>
     <message>
+        <source>ﾌｧｲﾙを置く順序: given (指定した順､省略時)､name (名前の自然順)､date (撮影日時､なければ更新日時)､mtime (更新日時)｡</source>
+        <translation>Order of the files: given (as given, the default), name (natural name order), date (date taken, else modification time), mtime (modification time).</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙを置く順序を逆にします｡</source>
+        <translation>Place the files in the reverse order.</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰの画像まで､ﾌｫﾙﾀﾞｰごとに名前の自然順で置きます(省略時: 直下の画像だけ)｡</source>
+        <translation>Read folders with all their sub-folders, folder by folder in natural name order (default: only the pictures directly inside).</translation>
+    </message>
+    <message>
+        <source>保存したﾍﾟｰｼﾞごとに､各ｾﾙの元ﾌｧｲﾙと位置を記録した &lt;ﾍﾟｰｼﾞのﾌｧｲﾙ名&gt;.json を書き込みます｡</source>
+        <translation>Beside each saved page, write &lt;page file name&gt;.json recording each cell's source file and where it lies on the page.</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰを監視し､書き終わった画像ﾌｧｲﾙを届いた順に置きます｡監視の開始前からあるﾌｧｲﾙは置きません｡SIGINT か SIGTERM で､置いているﾌｧｲﾙを終えて途中のﾍﾟｰｼﾞを保存し､終了ｺｰﾄﾞ 0 で終わります｡ﾌｫﾙﾀﾞｰが削除されるか名前が変わったときは､途中のﾍﾟｰｼﾞを保存して終了ｺｰﾄﾞ 3 で終わります｡</source>
+        <translation>Watch a folder and place each picture file that arrives complete, in order of arrival; files already there are not placed. SIGINT or SIGTERM finishes the file being placed, saves the partly filled page and exits with status 0. If the folder is removed or renamed, the partly filled page is saved and the status is 3.</translation>
+    </message>
+    <message>
+        <source>given､name､date または mtime</source>
+        <translation>given, name, date or mtime</translation>
+    </message>
+    <message>
+        <source>%1 を監視しています｡終了するには Ctrl+C を押して下さい｡</source>
+        <translation>Watching %1. Press Ctrl+C to stop.</translation>
+    </message>
+    <message>
         <source>ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡</source>
         <translation>Space between the cells in pixels (default 0).</translation>
     </message>
@@ -402,6 +430,97 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>設定を適用すると同時に現在の画像をｸﾘｱします｡</source>
         <translation>Applies the settings and clears the current page.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFolder</name>
+    <message>
+        <source>フォルダーを監視…</source>
+        <translation>Watch Folder…</translation>
+    </message>
+    <message>
+        <source>監視するﾌｫﾙﾀﾞｰを選んで下さい</source>
+        <translation>Choose the folder to watch</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰを監視中: %1</source>
+        <translation>Watching folder: %1</translation>
+    </message>
+    <message>
+        <source>監視の開始前からある %1 ﾌｧｲﾙは置きません｡</source>
+        <translation>The %1 files there before the watch began are not placed.</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰの監視を終了しました: %1</source>
+        <translation>Stopped watching %1</translation>
+    </message>
+    <message>
+        <source>！！監視中のﾌｫﾙﾀﾞｰが削除されたか名前が変わりました｡監視を終了しました: %1</source>
+        <translation>!! The watched folder was removed or renamed; watching stopped: %1</translation>
+    </message>
+    <message>
+        <source>！！%1 を監視できません: %2</source>
+        <translation>!! Cannot watch %1: %2</translation>
+    </message>
+    <message>
+        <source>前回のﾍﾟｰｼﾞを復元しました｡(%1 枚)</source>
+        <translation>The page from last time is back. (%1 pictures)</translation>
+    </message>
+    <message>
+        <source>！！前回のﾍﾟｰｼﾞの %1 ﾌｧｲﾙが見つからないため､空けてあります: %2</source>
+        <translation>!! %1 files of the page from last time were not found; their cells are left empty: %2</translation>
+    </message>
+    <message>
+        <source>！！前回のﾍﾟｰｼﾞを復元できませんでした: %1 (%2)</source>
+        <translation>!! The page from last time could not be restored: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの記録として読めません</source>
+        <translation>not a record of a page</translation>
+    </message>
+    <message>
+        <source>枚数かｻﾑﾈｲﾙの大きさが変わっています</source>
+        <translation>the grid or the thumbnail size has changed</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの記録 %1 を書き込めませんでした: %2</source>
+        <translation>The page's record %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙの順序と範囲</source>
+        <translation>Order and scope of the files</translation>
+    </message>
+    <message>
+        <source>順序(&amp;N)</source>
+        <translation>Order (&amp;N)</translation>
+    </message>
+    <message>
+        <source>名前の順</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>撮影日時の順</source>
+        <translation>By date taken</translation>
+    </message>
+    <message>
+        <source>更新日時の順</source>
+        <translation>By modification time</translation>
+    </message>
+    <message>
+        <source>ﾄﾞﾛｯﾌﾟした順</source>
+        <translation>As dropped</translation>
+    </message>
+    <message>
+        <source>逆の順(&amp;V)</source>
+        <translation>Re&amp;verse</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&amp;U)</source>
+        <translation>Read folders with their s&amp;ub-folders</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&amp;X)</source>
+        <translation>Save a record of what went where (JSON) beside each page (&amp;X)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +969,10 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>--lang %1: ja または en を指定して下さい</source>
         <translation>--lang %1: expected ja or en</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞｰを監視し､届いた画像ﾌｧｲﾙを置いていきます(ﾌｧｲﾙ ▸ フォルダーを監視… と同じ)｡</source>
+        <translation>Watch a folder and place the pictures that arrive in it (as File ▸ Watch Folder…).</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,24 @@ bool editDesign(Form1& form, Edit edit) {
   return true;
 }
 
+// Each row edits one field of the form's drop options.
+template <typename Edit>
+bool editDrop(Form1& form, Edit edit) {
+  DropOptions options = form.dropOptions();
+  if (!edit(options)) return false;
+  form.setDropOptions(options);
+  return true;
+}
+
+// "0" or "1" into a switch; anything else is refused.
+bool readSwitch(const QString& text, bool& into) {
+  if (text != u"0" && text != u"1") return false;
+  into = text == u"1";
+  return true;
+}
+
+QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
 const AddedSetting kAdded[] = {
     {"Gap", "0", [](const Form1& f) { return QString::number(f.pageDesign().gap); },
      [](Form1& f, const QString& t) { return editDesign(f, [&](PageDesign& d) { return readCount(t, 0, d.gap); }); }},
@@ -77,6 +95,20 @@ const AddedSetting kAdded[] = {
        f.chooseAutoSaveFormat(*format);
        return true;
      }},
+    {"SortOrder", "given", [](const Form1& f) { return dropOrderName(f.dropOptions().order); },
+     [](Form1& f, const QString& t) {
+       return editDrop(f, [&](DropOptions& o) {
+         const auto order = dropOrderFromName(t);
+         if (order) o.order = *order;
+         return order.has_value();
+       });
+     }},
+    {"SortReverse", "0", [](const Form1& f) { return switchText(f.dropOptions().reverse); },
+     [](Form1& f, const QString& t) { return editDrop(f, [&](DropOptions& o) { return readSwitch(t, o.reverse); }); }},
+    {"Recursive", "0", [](const Form1& f) { return switchText(f.dropOptions().recursive); },
+     [](Form1& f, const QString& t) { return editDrop(f, [&](DropOptions& o) { return readSwitch(t, o.recursive); }); }},
+    {"Index", "0", [](const Form1& f) { return switchText(f.dropOptions().pageIndex); },
+     [](Form1& f, const QString& t) { return editDrop(f, [&](DropOptions& o) { return readSwitch(t, o.pageIndex); }); }},
 };
 
 }  // namespace

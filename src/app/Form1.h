@@ -5,6 +5,8 @@
 #include "platform/PictureBox.h"
 #include "platform/PreviewBox.h"
 #include "app/ControlInventory.h"
+#include "app/DropOptions.h"
+#include "app/PlacedCell.h"
 #include "app/PageDesign.h"
 #include "app/PageFormat.h"
 
@@ -108,6 +110,31 @@ class Form1 {
   const PageDesign& pageDesign() const { return pageDesign_; }
   // A changed design is applied with the grid: the next drop starts a page laid out by it.
   void setPageDesign(const PageDesign& design);
+
+  // ---- Order and scope of a drop, the page index (stored with the settings) ----
+  const DropOptions& dropOptions() const { return dropOptions_; }
+  void setDropOptions(const DropOptions& options) { dropOptions_ = options; }
+
+  // ---- What went where, a page rebuilt, a folder watched (compose/) ----
+  // The cells of the page being built that show a picture, in cell order.
+  QList<PlacedCell> filledCells() const;
+  // Rebuilds a page left partly filled: the page number, the save folder, and each file placed
+  // again in its cell; cellCount cells count as filled. Returns the files that could not be
+  // placed (their cells stay empty).
+  QStringList resumePage(std::int16_t page, const QString& folder, std::int16_t cellCount,
+                         const QList<PlacedCell>& cells);
+  // The pages saved so far, by path: a watched folder they are saved into must not place them.
+  const QSet<QString>& savedPages() const { return savedPages_; }
+  // Called by the save buttons once the page file is written: records it, and writes its index
+  // when asked. The reason when the index could not be written, else empty.
+  QString pageWritten(const QString& path);
+  // While a folder is watched the grid and save settings stay locked and drops are refused, as
+  // during a drop; CANCEL then asks the watch to stop (onStopWatching) and stops no drop.
+  void setWatching(bool watching);
+  bool watching() const { return watching_; }
+  std::function<void()> onStopWatching;
+  // The page being built was thrown away by the reset: a stored copy of it must go too.
+  std::function<void()> onPageDiscarded;
 
   // ---- Startup and shutdown (app/) ----
   void Form_Load();
@@ -222,6 +249,11 @@ class Form1 {
   bool unloaded_ = false;
   bool zeroCellShown_ = false;
   PageDesign pageDesign_;
+  DropOptions dropOptions_;
+  // By cell index; only cells below CellCount belong to the page being built.
+  QHash<int, PlacedCell> placedCells_;
+  QSet<QString> savedPages_;
+  bool watching_ = false;
   // Pictures placed since the drop began, for the captions' running number.
   int dropNumber_ = 0;
   // The added settings' keys the settings file held when it was read.

@@ -99,6 +99,11 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
       {QStringLiteral("threads"), batch_texts::threadsOption(), QStringLiteral("N")},
       {QStringLiteral("quiet"), batch_texts::quietOption()},
       {QStringLiteral("lang"), batch_texts::langOption(), QStringLiteral("en|ja")},
+      {QStringLiteral("sort"), batch_texts::sortOption(), QStringLiteral("given|name|date|mtime")},
+      {QStringLiteral("reverse"), batch_texts::reverseOption()},
+      {QStringLiteral("recursive"), batch_texts::recursiveOption()},
+      {QStringLiteral("index"), batch_texts::indexOption()},
+      {QStringLiteral("watch"), batch_texts::watchOption(), QStringLiteral("DIR")},
   });
   parser.addPositionalArgument(QStringLiteral("files"), batch_texts::filesArgument(), QStringLiteral("FILE|FOLDER..."));
 
@@ -150,6 +155,11 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   options.outFolder = absolute(parser.isSet(QStringLiteral("out")) ? parser.value(QStringLiteral("out")) : QStringLiteral("."));
   if (parser.isSet(QStringLiteral("lang")) && !languageFromCode(parser.value(QStringLiteral("lang"))))
     read.problems << batch_texts::badValue(QStringLiteral("lang"), parser.value(QStringLiteral("lang")), batch_texts::enOrJa());
+  options.order = read.value<DropOptions::Order>(QStringLiteral("sort"), dropOrderFromName, batch_texts::sortOrders());
+  options.reverse = parser.isSet(QStringLiteral("reverse"));
+  options.recursive = parser.isSet(QStringLiteral("recursive"));
+  options.pageIndex = parser.isSet(QStringLiteral("index"));
+  if (parser.isSet(QStringLiteral("watch"))) options.watchFolder = absolute(parser.value(QStringLiteral("watch")));
   options.overwrite = parser.isSet(QStringLiteral("overwrite"));
   options.quiet = parser.isSet(QStringLiteral("quiet"));
   for (const QString& input : parser.positionalArguments()) options.inputs << absolute(input);
@@ -158,7 +168,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   if (options.paper && (options.pageSize || options.cellSize)) read.problems << batch_texts::paperAndSizeTogether();
   if (const auto page = requestedPageSize(options); options.paper && (!page || page->width() > 32767 || page->height() > 32767))
     read.problems << batch_texts::paperTooLarge(*options.paper, options.dpi.value_or(paper_sizes::kDefaultDpi));
-  if (options.inputs.isEmpty()) read.problems << batch_texts::noInputs();
+  if (options.inputs.isEmpty() && !options.watchFolder) read.problems << batch_texts::noInputs();
   if (!read.problems.isEmpty()) return {BatchCommand::Kind::UsageError, {}, read.problems.join(u'\n')};
   return command;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PageFormat.h"
+#include "app/DropOptions.h"
 
 #include <QColor>
 #include <QSize>
@@ -36,6 +37,11 @@ struct BatchOptions {
   bool quiet = false;
   int threads = 1;
   QStringList inputs;  // absolute paths of the files and folders, in the order given
+  std::optional<DropOptions::Order> order;
+  bool reverse = false;    // given: the order back to front
+  bool recursive = false;  // given: folders with all their sub-folders
+  bool pageIndex = false;  // given: a JSON record beside each page
+  std::optional<QString> watchFolder;  // absolute; placed from as files arrive, until a signal
 };
 
 // The command line read: a run, a request for help or the version (text to print), or a usage
@@ -63,5 +69,6 @@ namespace batch_exit {
 constexpr int kOk = 0;
 constexpr int kUnreadableFiles = 1;  // pages written, some files passed over
 constexpr int kStopped = 2;          // a page could not be written; the run stopped there
+constexpr int kWatchEnded = 3;       // the watched folder went away; the pages so far are saved
 constexpr int kUsage = 64;
 }  // namespace batch_exit

@@ -82,6 +82,12 @@ QString applyBatchOptions(Form1& form, const BatchOptions& options) {
   if (options.baseName) form.textFileName.setText(*options.baseName);
   if (options.digits) writeNumber(form.textKetasu, *options.digits);
   if (options.firstPage) writeNumber(form.textPage, *options.firstPage);
+  DropOptions drop = form.dropOptions();
+  if (options.order) drop.order = *options.order;
+  drop.reverse = drop.reverse || options.reverse;
+  drop.recursive = drop.recursive || options.recursive;
+  drop.pageIndex = drop.pageIndex || options.pageIndex;
+  form.setDropOptions(drop);
   form.chkAutoSave.setValue(1);
   form.chkOverWrite.setValue(options.overwrite ? 1 : 0);
   form.textFolder.setText(AddBackslash(QDir::toNativeSeparators(options.outFolder)));

@@ -5,6 +5,7 @@
 #include "batch/BatchOverrides.h"
 #include "batch/BatchTexts.h"
 #include "batch/BatchUiServices.h"
+#include "batch/BatchWatch.h"
 #include "batch/SessionSettingsStore.h"
 #include "compose/PrefetchingPictureSource.h"
 
@@ -37,7 +38,15 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   if (const QString problem = applyBatchOptions(form, options); !problem.isEmpty())
     return {batch_exit::kUsage, {problem}};
   form.keepPdfOpenAfterDrop();
-  form.Image2_OLEDragDrop(options.inputs, true);
+  if (!options.inputs.isEmpty()) form.Image2_OLEDragDrop(options.inputs, true);
+  BatchWatchEnd watched;
+  if (options.watchFolder && ui.errors().isEmpty()) {
+    watched = watchUntilStopped(form, *options.watchFolder, options.quiet);
+    if (!watched.problem.isEmpty() && !watched.folderGone) {
+      form.finishPdf();
+      return {batch_exit::kUsage, {watched.problem}};
+    }
+  }
   // The partly filled last page is a page like the others here: no one would say No to it.
   if (ui.errors().isEmpty() && form.cellCount() != 0) form.saveInAutoSaveFormat();
   // A PDF holds the pages placed before a failure too.
@@ -52,8 +61,11 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   for (const BatchPictureSource::Unreadable& file : pictures.readInPart())
     outcome.problems << batch_texts::placedInPart(file.path, file.reason);
   outcome.problems << ui.errors();
+  if (watched.folderGone) outcome.problems << watched.problem;
   if (!ui.errors().isEmpty())
     outcome.exitStatus = batch_exit::kStopped;
+  else if (watched.folderGone)
+    outcome.exitStatus = batch_exit::kWatchEnded;
   else if (!pictures.unreadable().isEmpty() || !pictures.readInPart().isEmpty())
     outcome.exitStatus = batch_exit::kUnreadableFiles;
   return outcome;

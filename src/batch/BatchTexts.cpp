@@ -107,6 +107,29 @@ QString noOneToAnswer(const QString& question) {
   return QCoreApplication::translate("Batch", "答える人がいません: %1").arg(question);
 }
 
+QString sortOption() {
+  return QCoreApplication::translate(
+      "Batch", "ﾌｧｲﾙを置く順序: given (指定した順､省略時)､name (名前の自然順)､date (撮影日時､なければ更新日時)､mtime (更新日時)｡");
+}
+QString reverseOption() { return QCoreApplication::translate("Batch", "ﾌｧｲﾙを置く順序を逆にします｡"); }
+QString recursiveOption() {
+  return QCoreApplication::translate("Batch", "ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰの画像まで､ﾌｫﾙﾀﾞｰごとに名前の自然順で置きます(省略時: 直下の画像だけ)｡");
+}
+QString indexOption() {
+  return QCoreApplication::translate("Batch", "保存したﾍﾟｰｼﾞごとに､各ｾﾙの元ﾌｧｲﾙと位置を記録した <ﾍﾟｰｼﾞのﾌｧｲﾙ名>.json を書き込みます｡");
+}
+QString watchOption() {
+  return QCoreApplication::translate(
+      "Batch",
+      "ﾌｫﾙﾀﾞｰを監視し､書き終わった画像ﾌｧｲﾙを届いた順に置きます｡監視の開始前からあるﾌｧｲﾙは置きません｡"
+      "SIGINT か SIGTERM で､置いているﾌｧｲﾙを終えて途中のﾍﾟｰｼﾞを保存し､終了ｺｰﾄﾞ 0 で終わります｡"
+      "ﾌｫﾙﾀﾞｰが削除されるか名前が変わったときは､途中のﾍﾟｰｼﾞを保存して終了ｺｰﾄﾞ 3 で終わります｡");
+}
+QString sortOrders() { return QCoreApplication::translate("Batch", "given､name､date または mtime"); }
+QString watchingUntilSignal(const QString& folder) {
+  return QCoreApplication::translate("Batch", "%1 を監視しています｡終了するには Ctrl+C を押して下さい｡").arg(folder);
+}
+
 QString filesDone(qsizetype done, qsizetype total) {
   return QCoreApplication::translate("Batch", "%1 / %2 ﾌｧｲﾙ").arg(done).arg(total);
 }

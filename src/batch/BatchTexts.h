@@ -61,6 +61,15 @@ QString baseNameHoldsSeparator(const QString& baseName, const QString& folder);
 QString fileStays(const QString& question);
 QString noOneToAnswer(const QString& question);
 
+// The order and scope of the files, the page index and the watched folder.
+QString sortOption();
+QString reverseOption();
+QString recursiveOption();
+QString indexOption();
+QString watchOption();
+QString sortOrders();
+QString watchingUntilSignal(const QString& folder);
+
 // The progress bar's count.
 QString filesDone(qsizetype done, qsizetype total);
 

@@ -21,3 +21,8 @@ void drawPictureInArea(QImage& page, const QRect& area, const Picture& picture, 
   }
   copyPixels(page, area.x(), area.y(), area.width(), area.height(), scratch.image());
 }
+
+QRect pictureDrawnRect(const QRect& area, QSize natural, PageDesign::Fitting fitting) {
+  if (fitting == PageDesign::Fitting::Fill) return area;
+  return FittedRect(QSizeF(area.size()), QSizeF(natural)).value_or(QRect()).translated(area.topLeft());
+}

@@ -16,3 +16,7 @@ struct Picture;
 // the area, centred, the overhang cut off. Both resample by area averaging.
 void drawPictureInArea(QImage& page, const QRect& area, const Picture& picture, PageDesign::Fitting fitting,
                        QRgb background, PictureBox& origin, PictureBox& scratch);
+
+// The rectangle of the page the picture covers once drawn into area as drawPictureInArea draws
+// it: the fitted picture without its bands, or the whole area when the picture covers it.
+QRect pictureDrawnRect(const QRect& area, QSize natural, PageDesign::Fitting fitting);

@@ -17,6 +17,8 @@ Form1::Placement Form1::placeImageInCell(const QString& fileName, std::int16_t c
   if (!loaded.ok()) return {false, loaded.error};
   drawPictureInArea(PicThumDest.imageForDrawing(), page_geometry::pictureRect(frame, cellIndex), loaded.picture,
                     pageDesign_.fitting, pageDesign_.background.rgb(), PicOrigin, PicThumSrc);
+  const QRect drawn = pictureDrawnRect(page_geometry::pictureRect(frame, cellIndex), loaded.picture.natural, pageDesign_.fitting);
+  placedCells_.insert(cellIndex, {cellIndex, fileName, loaded.picture.natural, drawn});
   QRect changed = page_geometry::cellRect(frame, cellIndex);
   ++dropNumber_;
   if (drawsTexts(pageDesign_, cellIndex)) {

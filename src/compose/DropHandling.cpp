@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 #include "app/WindowTexts.h"
 #include "compose/DesignedFrame.h"
-#include "compose/DroppedFiles.h"
+#include "compose/DropOrder.h"
 #include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
 #include "platform/PictureSource.h"
@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) const { return offersFileList && !busy_; }
+bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) const {
+  return offersFileList && !busy_ && !watching_;
+}
 
 // Walks the dropped files into the grid cell by cell, turning full pages. It lets window events
 // run once per file, so CANCEL, the reset, the About dialog and the close box work meanwhile.
@@ -27,7 +29,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   QStringList unreadable;
   QString firstReason;
   if (offersFileList) {
-    const QStringList paths = expandDroppedPaths(dropped);
+    const QStringList paths = filesOfDrop(dropped, dropOptions_);
     total = int(paths.size());
     StatusBar1.setPanelText(2, window_texts::progress(1, total));
     pictures_.expect(paths, pictureDrawArea(formPageFrame(*this), pageDesign_.fitting));
@@ -111,9 +113,9 @@ bool Form1::handleFullPage() {
 void Form1::SetBusy(const bool& busy) {
   setMousePointer(busy ? MousePointer::Hourglass : MousePointer::Default);
   ui_.doEvents();
-  frmHozon.setEnabled(!busy);
-  frmSettei.setEnabled(!busy);
-  btnCancel.setEnabled(busy);
+  frmHozon.setEnabled(!busy && !watching_);
+  frmSettei.setEnabled(!busy && !watching_);
+  btnCancel.setEnabled(busy || watching_);
   if (onBusyChanged) onBusyChanged(busy);
 }
 
@@ -150,7 +152,14 @@ Form1::SaveOutcome Form1::saveOrChooseFolder(const std::function<SaveOutcome()>&
   return outcome;
 }
 
-void Form1::btnCancel_Click() { CancelRequested = true; }
+void Form1::btnCancel_Click() {
+  if (!watching_) {
+    CancelRequested = true;
+    return;
+  }
+  // The file being placed is finished; the watch ends after it.
+  if (onStopWatching) onStopWatching();
+}
 
 QSize Form1::cellSize() const {
   return QSize(number_text::readInt32(textThWidth.text()).value_or(0), number_text::readInt32(textThHeight.text()).value_or(0));

@@ -4,6 +4,7 @@
 #include "platform/ImageLoader.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -57,19 +58,36 @@ bool naturalNameLess(const QString& a, const QString& b) {
 }
 
 namespace {
+
+// The image files of folder in natural name order, then, when recursive, those of each
+// sub-folder in the same order, one folder after the other. A folder reached again (through a
+// link back up) is not read twice, so a loop of links ends.
+void addFolder(const QString& folder, bool recursive, QSet<QByteArray>& seen, QStringList& paths) {
+  if (recursive) {
+    const QByteArray identity = folder_files::folderIdentity(folder);
+    if (seen.contains(identity)) return;
+    seen.insert(identity);
+  }
+  QStringList names = folder_files::readableFileNames(folder);
+  names.removeIf([](const QString& name) { return !hasPictureSuffix(name); });
+  std::sort(names.begin(), names.end(), naturalNameLess);
+  for (const QString& name : names) paths << QDir::toNativeSeparators(QDir(folder).filePath(name));
+  if (!recursive) return;
+  QStringList folders = folder_files::subfolderNames(folder);
+  std::sort(folders.begin(), folders.end(), naturalNameLess);
+  for (const QString& name : folders) addFolder(QDir(folder).filePath(name), recursive, seen, paths);
+}
+
 }  // namespace
 
-QStringList expandDroppedPaths(const QStringList& dropped) {
+QStringList expandDroppedPaths(const QStringList& dropped, bool recursive) {
   QStringList paths;
+  QSet<QByteArray> seen;
   for (const QString& path : dropped) {
-    if (!folder_files::isFolder(path)) {
+    if (folder_files::isFolder(path))
+      addFolder(path, recursive, seen, paths);
+    else
       paths << path;
-      continue;
-    }
-    QStringList names = folder_files::readableFileNames(path);
-    names.removeIf([](const QString& name) { return !hasPictureSuffix(name); });
-    std::sort(names.begin(), names.end(), naturalNameLess);
-    for (const QString& name : names) paths << QDir::toNativeSeparators(QDir(path).filePath(name));
   }
   return paths;
 }

@@ -4,7 +4,9 @@
 
 // The files a drop stands for: each dropped file as it is, and each dropped folder as the image
 // files directly inside it in natural name order (file2 before file10), in the order dropped.
-QStringList expandDroppedPaths(const QStringList& dropped);
+// Recursive, a folder's files are followed by those of each of its sub-folders, in natural
+// order, folder by folder.
+QStringList expandDroppedPaths(const QStringList& dropped, bool recursive = false);
 
 // The name patterns of the image files a dropped folder gives ("*.jpg", "*.png", …), for a file
 // chooser's filter.

@@ -26,6 +26,7 @@ Form1::SaveOutcome saveFile(Form1& form, UiServices& ui, const QString& path, co
   }
   const QString failure = write(path);
   if (!failure.isEmpty()) return fail(failure);
+  if (const QString indexFailure = form.pageWritten(path); !indexFailure.isEmpty()) return fail(indexFailure);
   form.StatusBar1.setPanelText(1, window_texts::saving(path));
   return Form1::SaveOutcome::Written;
 }

@@ -9,5 +9,6 @@ void Form1::BtnAllReset_Click() {
   PicThumDest.clearPicture();
   Image2.setPicture(&PicThumDest);
   CellCount = 0;
-  frmSettei.setEnabled(true);
+  frmSettei.setEnabled(!watching_);
+  if (onPageDiscarded) onPageDiscarded();
 }

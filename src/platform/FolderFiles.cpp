@@ -16,7 +16,11 @@ bool isFolder(const QString& path) {
   return ::stat(native_path::encode(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-QStringList readableFileNames(const QString& folder) {
+namespace {
+
+// The names of the entries of folder, hidden ones left out, that wanted accepts.
+template <typename Wanted>
+QStringList namesWhere(const QString& folder, Wanted wanted) {
   QStringList names;
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(native_path::encode(folder).constData()), ::closedir);
   if (!listing) return names;
@@ -24,11 +28,29 @@ QStringList readableFileNames(const QString& folder) {
   while (const dirent* entry = ::readdir(listing.get())) {
     if (entry->d_name[0] == '.') continue;
     struct stat info{};
-    if (::fstatat(folderDescriptor, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (::faccessat(folderDescriptor, entry->d_name, R_OK, 0) != 0) continue;
+    if (::fstatat(folderDescriptor, entry->d_name, &info, 0) != 0 || !wanted(folderDescriptor, entry->d_name, info))
+      continue;
     names << native_path::decode(QByteArray(entry->d_name));
   }
   return names;
+}
+
+}  // namespace
+
+QStringList readableFileNames(const QString& folder) {
+  return namesWhere(folder, [](int folderDescriptor, const char* name, const struct stat& info) {
+    return S_ISREG(info.st_mode) && ::faccessat(folderDescriptor, name, R_OK, 0) == 0;
+  });
+}
+
+QStringList subfolderNames(const QString& folder) {
+  return namesWhere(folder, [](int, const char*, const struct stat& info) { return S_ISDIR(info.st_mode); });
+}
+
+QByteArray folderIdentity(const QString& folder) {
+  struct stat info{};
+  if (::stat(native_path::encode(folder).constData(), &info) != 0) return {};
+  return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
 }
 
 }  // namespace folder_files

@@ -15,4 +15,12 @@ bool isFolder(const QString& path);
 // ones left out, in no particular order. Empty when the folder cannot be read.
 QStringList readableFileNames(const QString& folder);
 
+// The names of the folders directly in folder (links followed), hidden ones left out, in no
+// particular order. Empty when the folder cannot be read.
+QStringList subfolderNames(const QString& folder);
+
+// What tells one folder from another however it is reached (through links, with "..": device
+// and inode); empty when it cannot be found.
+QByteArray folderIdentity(const QString& folder);
+
 }  // namespace folder_files

@@ -2,12 +2,15 @@
 
 #include "app/Form1.h"
 #include "app/LanguageChoice.h"
+#include "app/LiveFolderTexts.h"
 #include "app/MenuTexts.h"
 #include "output/OutputTexts.h"
+#include "compose/LiveFolder.h"
 #include "qt/PageDesignDialog.h"
 #include "qt/PagePrinting.h"
 
 #include <QActionGroup>
+#include <QFileDialog>
 #include <QMenu>
 
 MainMenuBar::MainMenuBar(Form1& form, LanguageChoice& language, QWidget* window)
@@ -16,7 +19,7 @@ MainMenuBar::MainMenuBar(Form1& form, LanguageChoice& language, QWidget* window)
   buildSettingsMenu();
   buildHelpMenu();
   form_.onBusyChanged = [this](bool busy) {
-    for (QAction* action : offWhileBusy_) action->setEnabled(!busy);
+    for (QAction* action : offWhileBusy_) action->setEnabled(!busy && !form_.watching());
   };
 }
 
@@ -25,6 +28,9 @@ void MainMenuBar::buildFileMenu() {
   addCommandOffWhileBusy(file, menu_texts::addPictures(), "addPictures", [this] { form_.mnuAddFiles_Click(); },
                          QKeySequence::Open);
   addCommandOffWhileBusy(file, menu_texts::addFolder(), "addFolder", [this] { form_.mnuAddFolder_Click(); });
+  // Checked while a folder is watched; chosen again, it stops the watch.
+  watchAction_ = addCommand(file, live_texts::watchMenuItem(), "watchFolder", [this] { watchOrStopWatching(); });
+  watchAction_->setCheckable(true);
   file->addSeparator();
   addCommandOffWhileBusy(file, output_texts::printMenuItem(), "print", [this] { printCanvasWithDialog(form_, window_); },
                          QKeySequence::Print);
@@ -90,6 +96,34 @@ QAction* MainMenuBar::addCommandOffWhileBusy(QMenu* menu, const QString& caption
   QAction* action = addCommand(menu, caption, name, std::move(command), shortcut);
   offWhileBusy_ << action;
   return action;
+}
+
+MainMenuBar::~MainMenuBar() = default;
+
+void MainMenuBar::watchFolder(const QString& folder) {
+  if (!liveFolder_) {
+    liveFolder_ = std::make_unique<LiveFolder>(form_);
+    liveFolder_->onEnded = [this](bool) { showWatching(false); };
+  }
+  showWatching(liveFolder_->start(folder));
+}
+
+// While watching, the commands a drop turns off stay off, as the designed frames do.
+void MainMenuBar::showWatching(bool watching) {
+  watchAction_->setChecked(watching);
+  for (QAction* action : offWhileBusy_) action->setEnabled(!watching && !form_.busy());
+}
+
+bool MainMenuBar::watching() const { return liveFolder_ && liveFolder_->active(); }
+
+void MainMenuBar::watchOrStopWatching() {
+  if (watching()) {
+    liveFolder_->stop();
+    return;
+  }
+  watchAction_->setChecked(false);
+  const QString folder = QFileDialog::getExistingDirectory(window_, live_texts::chooseWatchFolder());
+  if (!folder.isEmpty()) watchFolder(folder);
 }
 
 void MainMenuBar::openPageDesign() {

@@ -5,8 +5,10 @@
 #include <QMenuBar>
 
 #include <functional>
+#include <memory>
 
 class Form1;
+class LiveFolder;
 class LanguageChoice;
 class QAction;
 
@@ -16,6 +18,11 @@ class QAction;
 class MainMenuBar : public QMenuBar {
  public:
   MainMenuBar(Form1& form, LanguageChoice& language, QWidget* window);
+  ~MainMenuBar() override;
+
+  // Places the image files that arrive in folder from now on, until stopped by the menu or CANCEL.
+  void watchFolder(const QString& folder);
+  bool watching() const;
 
  private:
   void buildFileMenu();
@@ -29,9 +36,14 @@ class MainMenuBar : public QMenuBar {
   QAction* addCommandOffWhileBusy(QMenu* menu, const QString& caption, const char* name,
                                   std::function<void()> command, const QKeySequence& shortcut = {});
   void openPageDesign();
+  // The watch command: asks for a folder to watch, or stops the watch that runs.
+  void watchOrStopWatching();
+  void showWatching(bool watching);
 
   Form1& form_;
   LanguageChoice& language_;
   QWidget* window_;
   QList<QAction*> offWhileBusy_;
+  QAction* watchAction_ = nullptr;
+  std::unique_ptr<LiveFolder> liveFolder_;
 };

@@ -102,6 +102,8 @@ QWidget* MainWindow::createWidget(const ControlSpec& design, QWidget* parent) {
 
 void MainWindow::dropFiles(const QStringList& paths) { form_.Image2_OLEDragDrop(paths, true); }
 
+void MainWindow::watchFolder(const QString& folder) { menuBar_->watchFolder(folder); }
+
 // Chains the controls that Tab can reach by their tab numbers. Frames, labels, pictures and the
 // spin arrows never take the focus; left in, they would break the chain, since Qt ignores a tab
 // order step to or from a widget without focus.

@@ -25,6 +25,8 @@ class MainWindow : public QWidget {
 
   // Places the files as a drop does.
   void dropFiles(const QStringList& paths);
+  // Places the image files that arrive in folder from now on, as the menu's watch command does.
+  void watchFolder(const QString& folder);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 #include "app/PageDesignTexts.h"
 #include "compose/SamplePage.h"
 #include "layout/PaperSizes.h"
+#include "qt/DropOptionsGroup.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -45,6 +46,8 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
   fields->addWidget(buildArrangement());
   fields->addWidget(buildTexts());
   fields->addWidget(buildPaper());
+  dropOptions_ = new DropOptionsGroup(form_.dropOptions(), this);
+  fields->addWidget(dropOptions_);
 
   auto* previewGroup = new QGroupBox(texts::preview(), this);
   previewLabel_ = new QLabel(previewGroup);
@@ -248,5 +251,6 @@ void PageDesignDialog::accept() {
     return;
   }
   applyPageDesign(form_, *reading.design);
+  form_.setDropOptions(dropOptions_->options());
   QDialog::accept();
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTimer>
 
+class DropOptionsGroup;
 class Form1;
 class QCheckBox;
 class QComboBox;
@@ -54,6 +55,7 @@ class PageDesignDialog : public QDialog {
   QSpinBox* dpi_ = nullptr;
   QLabel* previewLabel_ = nullptr;
   QLabel* error_ = nullptr;
+  DropOptionsGroup* dropOptions_ = nullptr;
   const QImage photo_;
   QImage preview_;
   // Many changes in a row (typing) draw the preview once.

@@ -15,6 +15,10 @@ void describeWindowCommandLine(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("batch"),
                     QCoreApplication::translate("WindowCommandLine",
                                                 "ｳｲﾝﾄﾞｳを開かずにﾍﾟｰｼﾞを作成します｡そのｵﾌﾟｼｮﾝは 'pixquilt --batch --help' で表示されます｡")});
+  parser.addOption({QStringLiteral("watch"),
+                    QCoreApplication::translate("WindowCommandLine",
+                                                "ﾌｫﾙﾀﾞｰを監視し､届いた画像ﾌｧｲﾙを置いていきます(ﾌｧｲﾙ ▸ フォルダーを監視… と同じ)｡"),
+                    QStringLiteral("DIR")});
   parser.addPositionalArgument(
       QStringLiteral("files"),
       QCoreApplication::translate("WindowCommandLine", "ﾄﾞﾛｯﾌﾟしたときと同じように配置する画像ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰ｡"),

@@ -55,7 +55,7 @@ TEST_F(Menus, TheMenusHoldTheirCommandsWithCaptionsAndShortcuts) {
     menus << action->menu();
   }
   ASSERT_EQ(titles, QStringList({"ファイル(&F)", "設定(&S)", "ヘルプ(&H)"}));
-  EXPECT_EQ(entriesOf(menus[0]), QStringList({"addPictures", "addFolder", "-", "print", "-", "quit"}));
+  EXPECT_EQ(entriesOf(menus[0]), QStringList({"addPictures", "addFolder", "watchFolder", "-", "print", "-", "quit"}));
   EXPECT_EQ(entriesOf(menus[1]), QStringList({"pageDesign", ">自動保存の形式(&F)", ">言語(&L)"}));
   EXPECT_EQ(entriesOf(menus[2]), QStringList({"about"}));
 

@@ -1,0 +1,108 @@
+#include "app/PageState.h"
+#include "compose/PageResume.h"
+#include "support/FormFixture.h"
+#include "support/TestImages.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A window closed with three of its four cells filled on page 7, and a second window started
+// afterwards from the same settings.
+class KeptPage : public FormFixture {
+ protected:
+  void SetUp() override {
+    load();
+    form->textPage.setText(QStringLiteral("7"));
+    fillCells(3);
+    form->textFolder.setText(QDir::toNativeSeparators(temp.path()) + QDir::separator());
+    ASSERT_EQ(keepPageForNextStart(*form, statePath), QString());
+    form->Form_Unload();
+  }
+  Form1& startAgain() {
+    next = std::make_unique<Form1>(nextUi, settings, pictures);
+    next->Form_Load();
+    resumeKeptPage(*next, statePath);
+    return *next;
+  }
+  void writeState(const QByteArray& text) {
+    QFile file(statePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+  const QString statePath = temp.filePath(QStringLiteral("config/page-in-progress.json"));
+  FakeUiServices nextUi;
+  std::unique_ptr<Form1> next;
+};
+
+}  // namespace
+
+TEST_F(KeptPage, IsBuiltAgainWithItsPicturesPageNumberAndFolder) {
+  const Form1& again = startAgain();
+  EXPECT_EQ(again.cellCount(), 3);
+  EXPECT_EQ(again.textPage.text(), "7");
+  EXPECT_EQ(again.textFolder.text(), form->textFolder.text());
+  EXPECT_EQ(again.PicThumDest.image(), form->PicThumDest.image());
+  EXPECT_EQ(again.filledCells(), form->filledCells());
+  EXPECT_TRUE(again.StatusBar1.panelText(1).contains(u'3')) << again.StatusBar1.panelText(1).toStdString();
+}
+
+TEST_F(KeptPage, AMissingFileLeavesItsCellEmptyAndIsNamed) {
+  const QList<PlacedCell> cells = form->filledCells();
+  ASSERT_TRUE(QFile::remove(cells[1].path));
+  const Form1& again = startAgain();
+  EXPECT_EQ(again.cellCount(), 3) << "the next picture still goes into the fourth cell";
+  const QImage canvas = again.PicThumDest.image();
+  const QRect second(320, 0, 320, 240);
+  EXPECT_TRUE(isFilledWith(canvas.copy(second), qRgb(0, 0, 0)));
+  EXPECT_EQ(canvas.copy(0, 0, 320, 240), form->PicThumDest.image().copy(0, 0, 320, 240));
+  EXPECT_TRUE(again.StatusBar1.panelText(1).contains(QFileInfo(cells[1].path).fileName()))
+      << again.StatusBar1.panelText(1).toStdString();
+}
+
+// The reset that clears the canvas tells the window, which forgets the kept page; a window
+// closed with an empty page keeps none.
+TEST_F(KeptPage, AResetOrAnEmptyPageForgetsIt) {
+  ASSERT_TRUE(QFile::exists(statePath));
+  form->onPageDiscarded = [this] { forgetPageState(statePath); };
+  form->BtnAllReset_Click();
+  EXPECT_FALSE(QFile::exists(statePath));
+
+  ASSERT_EQ(keepPageForNextStart(startAgain(), statePath), QString());
+  EXPECT_FALSE(QFile::exists(statePath));
+  ASSERT_EQ(keepPageForNextStart(*form, statePath), QString());
+  EXPECT_FALSE(QFile::exists(statePath)) << "an empty page leaves no file";
+}
+
+struct BadState {
+  const char* name;
+  QByteArray text;
+};
+
+class KeptPageIgnored : public KeptPage, public ::testing::WithParamInterface<BadState> {};
+
+// Whatever the file holds, a start goes on with an empty page and says why in panel 1.
+TEST_P(KeptPageIgnored, LeavesTheCanvasEmptyWithANote) {
+  writeState(GetParam().text);
+  const Form1& again = startAgain();
+  EXPECT_EQ(again.cellCount(), 0);
+  EXPECT_TRUE(isFilledWith(again.PicThumDest.image(), qRgb(0, 0, 0)));
+  EXPECT_TRUE(again.StatusBar1.panelText(1).contains(statePath)) << again.StatusBar1.panelText(1).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeptPageIgnored,
+    ::testing::Values(
+        BadState{"NotJson", "\x89PNG garbage"}, BadState{"NotAnObject", "[1, 2, 3]"},
+        BadState{"CellsMissing", R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":2})"},
+        BadState{"MoreFilledThanThePageHas",
+                 R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":5,"cells":[]})"},
+        BadState{"CellBeyondTheFilledOnes",
+                 R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[{"cell":3,"file":"/a.png"}]})"},
+        BadState{"PageZero",
+                 R"({"page":0,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[]})"},
+        BadState{"AnotherGrid",
+                 R"({"page":1,"folder":"/","grid":{"columns":3,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
