@@ -3,7 +3,6 @@
 #include "app/Form1.h"
 #include "app/LiveFolderTexts.h"
 #include "app/WindowTexts.h"
-#include "compose/DroppedFiles.h"
 #include "platform/ImageLoader.h"
 
 #include <QDir>

@@ -71,15 +71,9 @@ start_program() {
   wait_for 30 has_window '^Pixquilt$' || fail "the program's window did not appear"
   main_window=$(window_of '^Pixquilt$')
 }
-# A close request is at times never received under the bare X server (see e2e.drop_close): it
-# is sent again until the program ends; the window stores its state only once whatever comes.
 close_program() {
-  local _
-  for _ in 1 2 3 4 5; do
-    "$tools/close_window" "$main_window" || fail "could not send the window its close request"
-    wait_for 5 ended "$program" && break
-  done
-  ended "$program" || fail "the program did not end after its window was closed"
+  "$tools/close_window" "$main_window" || fail "could not send the window its close request"
+  wait_for 30 ended "$program" || fail "the program did not end after its window was closed"
   local status=0
   wait "$program" || status=$?
   ((status == 0)) || fail "the program ended with status $status"
@@ -162,11 +156,24 @@ PY
     close_program
     cmp -s "$work/kept.json" "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json" ||
       fail "the page after a restart is not the page kept: $(cat "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json")"
+    # Carried on: one more photo fills the rebuilt page's last cell, and the page saved then shows
+    # the three rebuilt pictures and the new one, each whole in its own cell.
+    cp "${made[0]}" "$work/photos/photo08.jpg"
+    start_program "$work/photos/photo08.jpg"
+    wait_for 60 at_least_pages "$work/photos" 2 || fail "the rebuilt page was not saved when its last cell was filled"
+    close_program
+    "$tools/check_index" "$work/photos/$(pages "$work/photos" | tail -n1)" >"$work/cells" 2>"$work/check.log" ||
+      fail "the rebuilt page does not show its files: $(cat "$work/check.log")"
+    [ "$(cut -d' ' -f2- "$work/cells")" = "photo05.jpg photo06.jpg photo07.jpg photo08.jpg" ] ||
+      fail "the rebuilt page holds other cells: $(cat "$work/cells")"
+    [ ! -e "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json" ] || fail "a page was kept after the last one was saved"
+
+    cp "$work/kept.json" "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json"
     rm "$work/photos/photo06.jpg"
     start_program
     close_program
     ! grep -q photo06 "$XDG_CONFIG_HOME/Pixquilt/page-in-progress.json" || fail "a missing photo was kept as placed"
-    echo "3 of 4 cells kept across restarts on page 2; a missing photo leaves its cell empty"
+    echo "3 of 4 cells kept across restarts on page 2 and carried on into a whole page; a missing photo leaves its cell empty"
     ;;
   *) echo "unknown case: $case_name" >&2; exit 2 ;;
 esac

@@ -2,6 +2,7 @@
 
 #include "platform/ReasonTexts.h"
 #include "support/HeifFiles.h"
+#include "support/TempFolderTest.h"
 #include "support/TestImages.h"
 
 #include <QColorSpace>
@@ -15,10 +16,8 @@ namespace {
 
 constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
 
-class HeifLoading : public ::testing::Test {
+class HeifLoading : public TempFolderTest {
  protected:
-  QTemporaryDir temp;
-
   // The picture encoded as asked, written as name; skips the test when this machine's libheif
   // cannot encode it.
   QString heif(const QString& name, const QImage& stored, const HeifEncoding& how) {
@@ -27,27 +26,14 @@ class HeifLoading : public ::testing::Test {
     EXPECT_FALSE(bytes.isEmpty()) << "libheif could not encode " << name.toStdString() << ": " << error.toStdString();
     return write(name, bytes);
   }
-  QString write(const QString& name, const QByteArray& bytes) {
-    const QString path = temp.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
 };
 
-struct TurnCase {
-  const char* name;
-  int orientation;
-  QRgb topLeft, topRight, bottomLeft, bottomRight;
-};
-
-class HeifTransforms : public HeifLoading, public ::testing::WithParamInterface<TurnCase> {};
+class HeifTransforms : public HeifLoading, public ::testing::WithParamInterface<QuadrantTurn> {};
 
 // The container's irot/imir turn the stored red, green / blue, white upright, once: an Exif
 // block beside the image claiming a half turn is the coded picture's and must not turn it again.
 TEST_P(HeifTransforms, AreAppliedOnceAtFullSizeAndFromTheThumbnail) {
-  const TurnCase& c = GetParam();
+  const QuadrantTurn& c = GetParam();
   HeifEncoding how;
   how.orientation = c.orientation;
   how.exifOrientation = 3;
@@ -70,11 +56,11 @@ TEST_P(HeifTransforms, AreAppliedOnceAtFullSizeAndFromTheThumbnail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, HeifTransforms,
-                         ::testing::Values(TurnCase{"Upright", 1, R, G, B, W},
-                                           TurnCase{"MirroredLeftToRight", 2, G, R, W, B},
-                                           TurnCase{"NeedsAHalfTurn", 3, W, B, G, R},
-                                           TurnCase{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
-                                           TurnCase{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         ::testing::Values(QuadrantTurn{"Upright", 1, R, G, B, W},
+                                           QuadrantTurn{"MirroredLeftToRight", 2, G, R, W, B},
+                                           QuadrantTurn{"NeedsAHalfTurn", 3, W, B, G, R},
+                                           QuadrantTurn{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
+                                           QuadrantTurn{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ThumbnailCase {

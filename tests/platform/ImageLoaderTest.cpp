@@ -3,6 +3,7 @@
 #include "compose/PicResizeAPI.h"
 #include "platform/JpegDecoder.h"
 #include "platform/VbColor.h"
+#include "support/TempFolderTest.h"
 #include "support/TestImages.h"
 
 #include <QBuffer>
@@ -38,32 +39,16 @@ QByteArray bigEndian32(quint32 value) {
   return bytes;
 }
 
-class ImageLoader : public ::testing::Test {
- protected:
-  QTemporaryDir temp;
-  QString write(const QString& name, const QByteArray& bytes) {
-    const QString path = temp.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
-};
+class ImageLoader : public TempFolderTest {};
 
 }  // namespace
 
-struct OrientationCase {
-  const char* name;
-  int orientation;
-  QRgb topLeft, topRight, bottomLeft, bottomRight;
-};
-
-class JpegOrientation : public ImageLoader, public ::testing::WithParamInterface<OrientationCase> {};
+class JpegOrientation : public ImageLoader, public ::testing::WithParamInterface<QuadrantTurn> {};
 
 // Stored red, green / blue, white; each orientation must bring the picture upright, both at full
 // size and reduced (where the reduction is chosen before the turn).
 TEST_P(JpegOrientation, StandsUpright) {
-  const OrientationCase& c = GetParam();
+  const QuadrantTurn& c = GetParam();
   const QString path = write(QStringLiteral("turned.jpg"), jpegWithOrientation(encoded(quadrantsImage({320, 160}), "JPEG"), c.orientation));
   const bool quarterTurn = c.orientation >= 5;
   for (QSize fitInto : {QSize(), QSize(40, 40)}) {
@@ -85,14 +70,14 @@ constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEight, JpegOrientation,
-                         ::testing::Values(OrientationCase{"Upright", 1, R, G, B, W},
-                                           OrientationCase{"MirroredLeftToRight", 2, G, R, W, B},
-                                           OrientationCase{"NeedsAHalfTurn", 3, W, B, G, R},
-                                           OrientationCase{"MirroredTopToBottom", 4, B, W, R, G},
-                                           OrientationCase{"Transposed", 5, R, B, G, W},
-                                           OrientationCase{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
-                                           OrientationCase{"Transversed", 7, W, G, B, R},
-                                           OrientationCase{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         ::testing::Values(QuadrantTurn{"Upright", 1, R, G, B, W},
+                                           QuadrantTurn{"MirroredLeftToRight", 2, G, R, W, B},
+                                           QuadrantTurn{"NeedsAHalfTurn", 3, W, B, G, R},
+                                           QuadrantTurn{"MirroredTopToBottom", 4, B, W, R, G},
+                                           QuadrantTurn{"Transposed", 5, R, B, G, W},
+                                           QuadrantTurn{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
+                                           QuadrantTurn{"Transversed", 7, W, G, B, R},
+                                           QuadrantTurn{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ReductionCase {

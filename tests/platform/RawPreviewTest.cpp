@@ -3,6 +3,7 @@
 #include "platform/RawPreviewDecoder.h"
 #include "platform/ReasonTexts.h"
 #include "support/DngFiles.h"
+#include "support/TempFolderTest.h"
 #include "support/TestImages.h"
 
 #include <QBuffer>
@@ -23,31 +24,15 @@ QByteArray jpeg(const QImage& image) {
   return bytes;
 }
 
-class RawPreview : public ::testing::Test {
- protected:
-  QTemporaryDir temp;
-  QString write(const QString& name, const QByteArray& bytes) {
-    const QString path = temp.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
-};
+class RawPreview : public TempFolderTest {};
 
-struct TurnCase {
-  const char* name;
-  int orientation;
-  QRgb topLeft, topRight, bottomLeft, bottomRight;
-};
-
-class RawOrientation : public RawPreview, public ::testing::WithParamInterface<TurnCase> {};
+class RawOrientation : public RawPreview, public ::testing::WithParamInterface<QuadrantTurn> {};
 
 // The preview (stored red, green / blue, white) stands upright by the RAW's orientation. The
 // preview carries an EXIF orientation of its own, a half turn, as cameras that copy the RAW's
 // into it do: applied on top, it would turn the picture twice.
 TEST_P(RawOrientation, StandsUprightByTheRawsOrientationAlone) {
-  const TurnCase& c = GetParam();
+  const QuadrantTurn& c = GetParam();
   const QByteArray preview = jpegWithOrientation(jpeg(quadrantsImage({320, 160})), 3);
   const QString path = write(QStringLiteral("photo.dng"), minimalDng(preview, {320, 160}, c.orientation));
   const bool quarterTurn = c.orientation >= 5;
@@ -67,10 +52,10 @@ TEST_P(RawOrientation, StandsUprightByTheRawsOrientationAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, RawOrientation,
-                         ::testing::Values(TurnCase{"Upright", 1, R, G, B, W},
-                                           TurnCase{"NeedsAHalfTurn", 3, W, B, G, R},
-                                           TurnCase{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
-                                           TurnCase{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         ::testing::Values(QuadrantTurn{"Upright", 1, R, G, B, W},
+                                           QuadrantTurn{"NeedsAHalfTurn", 3, W, B, G, R},
+                                           QuadrantTurn{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
+                                           QuadrantTurn{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // LibRaw keeps dcraw's flip codes, read from an EXIF orientation o as "50132467"[o & 7].

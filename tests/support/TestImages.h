@@ -17,6 +17,14 @@ QImage gradientImage(QSize size);
 // Stored red, green over blue, white: where each quarter lands shows any turn or mirroring.
 QImage quadrantsImage(QSize size);
 
+// An orientation (as EXIF numbers them) and the colour each quarter of quadrantsImage must show
+// once the picture stands upright.
+struct QuadrantTurn {
+  const char* name;
+  int orientation;
+  QRgb topLeft, topRight, bottomLeft, bottomRight;
+};
+
 // Mean over all pixels and channels of |a - b|, or -1 when the sizes differ.
 double meanChannelDifference(const QImage& a, const QImage& b);
 
