@@ -3,7 +3,7 @@
 # Runs apt-get as root, or through sudo when started by a user.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/deps/debian-packages.txt")
+mapfile -t wanted < <(sed -e 's/#.*//' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' -e '/^$/d' "$here/deps/debian-packages.txt")
 
 missing=()
 for package in "${wanted[@]}"; do
