@@ -16,11 +16,11 @@
 TEST(BatchDropOptions, AreReadFromTheCommandLine) {
   const BatchCommand command = parseBatchCommand(
       {"pixquilt", "--batch", "--sort", "mtime", "--reverse", "--recursive", "--index", "--watch", "incoming"}, 1,
-      QStringLiteral("/work/here"));
+      QStringLiteral("/data/here"));
   ASSERT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
   EXPECT_EQ(command.options.order, DropOptions::Order::Modified);
   EXPECT_TRUE(command.options.reverse && command.options.recursive && command.options.pageIndex);
-  EXPECT_EQ(command.options.watchFolder, QStringLiteral("/work/here/incoming")) << "a folder to watch is input enough";
+  EXPECT_EQ(command.options.watchFolder, QStringLiteral("/data/here/incoming")) << "a folder to watch is input enough";
 
   const BatchCommand plain = parseBatchCommand({"pixquilt", "--batch", "a.jpg"}, 1, QStringLiteral("/"));
   EXPECT_FALSE(plain.options.order || plain.options.reverse || plain.options.recursive || plain.options.pageIndex ||

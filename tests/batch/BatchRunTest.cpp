@@ -294,7 +294,7 @@ TEST(BatchCommandLine, ReadsEveryOptionWithPathsFromTheCurrentFolder) {
       {"pixquilt", "--batch", "--size", "3000x2400", "--grid", "10x8", "--format", "BMP", "--quality", "75",
        "--out", "pages", "--name", "sheet", "--digits", "2", "--first-page", "5", "--overwrite", "--threads", "3",
        "--quiet", "a.jpg", "/abs/folder"},
-      2, QStringLiteral("/work/here"));
+      2, QStringLiteral("/data/here"));
   ASSERT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
   const BatchOptions& o = command.options;
   EXPECT_EQ(o.pageSize, QSize(3000, 2400));
@@ -302,17 +302,17 @@ TEST(BatchCommandLine, ReadsEveryOptionWithPathsFromTheCurrentFolder) {
   EXPECT_FALSE(o.cellSize);
   EXPECT_EQ(o.format, PageFormat::Bmp);
   EXPECT_EQ(o.quality, 75);
-  EXPECT_EQ(o.outFolder, "/work/here/pages");
+  EXPECT_EQ(o.outFolder, "/data/here/pages");
   EXPECT_EQ(o.baseName, QStringLiteral("sheet"));
   EXPECT_EQ(o.digits, 2);
   EXPECT_EQ(o.firstPage, 5);
   EXPECT_TRUE(o.overwrite);
   EXPECT_EQ(o.threads, 3);
   EXPECT_TRUE(o.quiet);
-  EXPECT_EQ(o.inputs, QStringList({"/work/here/a.jpg", "/abs/folder"}));
+  EXPECT_EQ(o.inputs, QStringList({"/data/here/a.jpg", "/abs/folder"}));
 
-  const BatchCommand defaults = parseBatchCommand({"pixquilt", "--batch", "a.jpg"}, 2, QStringLiteral("/work/here"));
-  EXPECT_EQ(defaults.options.outFolder, "/work/here");
+  const BatchCommand defaults = parseBatchCommand({"pixquilt", "--batch", "a.jpg"}, 2, QStringLiteral("/data/here"));
+  EXPECT_EQ(defaults.options.outFolder, "/data/here");
   EXPECT_EQ(defaults.options.threads, 2);
   EXPECT_FALSE(defaults.options.overwrite);
   EXPECT_FALSE(defaults.options.quality);
