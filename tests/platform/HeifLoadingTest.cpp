@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
 
 class HeifLoading : public TempFolderTest {
  protected:
@@ -47,20 +46,12 @@ TEST_P(HeifTransforms, AreAppliedOnceAtFullSizeAndFromTheThumbnail) {
     const QImage& p = loaded.picture.pixels;
     EXPECT_EQ(p.width() > p.height(), !quarterTurn);
     EXPECT_EQ(std::max(p.width(), p.height()), fitInto.isValid() ? 80 : 320) << "thumbnail used exactly when it covers";
-    const int w = p.width(), h = p.height();
-    EXPECT_TRUE(nearColour(p.pixel(w / 4, h / 4), c.topLeft, 32));
-    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, h / 4), c.topRight, 32));
-    EXPECT_TRUE(nearColour(p.pixel(w / 4, 3 * h / 4), c.bottomLeft, 32));
-    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, 3 * h / 4), c.bottomRight, 32));
+    expectQuadrants(p, c, 32);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, HeifTransforms,
-                         ::testing::Values(QuadrantTurn{"Upright", 1, R, G, B, W},
-                                           QuadrantTurn{"MirroredLeftToRight", 2, G, R, W, B},
-                                           QuadrantTurn{"NeedsAHalfTurn", 3, W, B, G, R},
-                                           QuadrantTurn{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
-                                           QuadrantTurn{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         ::testing::ValuesIn(quadrantTurns({1, 2, 3, 6, 8})),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ThumbnailCase {

@@ -57,27 +57,12 @@ TEST_P(JpegOrientation, StandsUpright) {
     EXPECT_EQ(loaded.picture.natural, quarterTurn ? QSize(160, 320) : QSize(320, 160));
     const QImage& p = loaded.picture.pixels;
     EXPECT_EQ(p.width() > p.height(), !quarterTurn);
-    const int w = p.width(), h = p.height();
-    EXPECT_TRUE(nearColour(p.pixel(w / 4, h / 4), c.topLeft, 24));
-    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, h / 4), c.topRight, 24));
-    EXPECT_TRUE(nearColour(p.pixel(w / 4, 3 * h / 4), c.bottomLeft, 24));
-    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, 3 * h / 4), c.bottomRight, 24));
+    expectQuadrants(p, c, 24);
   }
 }
 
-namespace {
-constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
-}
-
 INSTANTIATE_TEST_SUITE_P(AllEight, JpegOrientation,
-                         ::testing::Values(QuadrantTurn{"Upright", 1, R, G, B, W},
-                                           QuadrantTurn{"MirroredLeftToRight", 2, G, R, W, B},
-                                           QuadrantTurn{"NeedsAHalfTurn", 3, W, B, G, R},
-                                           QuadrantTurn{"MirroredTopToBottom", 4, B, W, R, G},
-                                           QuadrantTurn{"Transposed", 5, R, B, G, W},
-                                           QuadrantTurn{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
-                                           QuadrantTurn{"Transversed", 7, W, G, B, R},
-                                           QuadrantTurn{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         ::testing::ValuesIn(quadrantTurns({1, 2, 3, 4, 5, 6, 7, 8})),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ReductionCase {

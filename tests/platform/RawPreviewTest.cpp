@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
 
 QByteArray jpeg(const QImage& image) {
   QByteArray bytes;
@@ -43,19 +42,12 @@ TEST_P(RawOrientation, StandsUprightByTheRawsOrientationAlone) {
     const QImage& p = loaded.picture.pixels;
     // Reduced by the JPEG decoder's DCT scaling, as a JPEG of the preview's size would be.
     EXPECT_EQ(std::max(p.width(), p.height()), fitInto.isValid() ? 40 : 320);
-    const int w = p.width(), h = p.height();
-    EXPECT_TRUE(nearColour(p.pixel(w / 4, h / 4), c.topLeft, 24));
-    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, h / 4), c.topRight, 24));
-    EXPECT_TRUE(nearColour(p.pixel(w / 4, 3 * h / 4), c.bottomLeft, 24));
-    EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, 3 * h / 4), c.bottomRight, 24));
+    expectQuadrants(p, c, 24);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, RawOrientation,
-                         ::testing::Values(QuadrantTurn{"Upright", 1, R, G, B, W},
-                                           QuadrantTurn{"NeedsAHalfTurn", 3, W, B, G, R},
-                                           QuadrantTurn{"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
-                                           QuadrantTurn{"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}),
+                         ::testing::ValuesIn(quadrantTurns({1, 3, 6, 8})),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // LibRaw keeps dcraw's flip codes, read from an EXIF orientation o as "50132467"[o & 7].

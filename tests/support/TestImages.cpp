@@ -1,5 +1,7 @@
 #include "support/TestImages.h"
 
+#include <gtest/gtest.h>
+
 #include <QRandomGenerator>
 
 #include <cstdlib>
@@ -71,4 +73,27 @@ QByteArray jpegWithOrientation(const QByteArray& jpeg, int orientation) {
   const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
   const quint16 length = quint16(app1.size() + 2);
   return jpeg.left(2) + QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + app1 + jpeg.mid(2);
+}
+
+std::vector<QuadrantTurn> quadrantTurns(std::initializer_list<int> orientations) {
+  constexpr QRgb R = 0xffff0000, G = 0xff00ff00, B = 0xff0000ff, W = 0xffffffff;
+  const QuadrantTurn all[] = {{"Upright", 1, R, G, B, W},
+                              {"MirroredLeftToRight", 2, G, R, W, B},
+                              {"NeedsAHalfTurn", 3, W, B, G, R},
+                              {"MirroredTopToBottom", 4, B, W, R, G},
+                              {"Transposed", 5, R, B, G, W},
+                              {"NeedsAQuarterTurnClockwise", 6, B, R, W, G},
+                              {"Transversed", 7, W, G, B, R},
+                              {"NeedsAQuarterTurnAnticlockwise", 8, G, W, R, B}};
+  std::vector<QuadrantTurn> rows;
+  for (int orientation : orientations) rows.push_back(all[orientation - 1]);
+  return rows;
+}
+
+void expectQuadrants(const QImage& p, const QuadrantTurn& turn, int tolerance) {
+  const int w = p.width(), h = p.height();
+  EXPECT_TRUE(nearColour(p.pixel(w / 4, h / 4), turn.topLeft, tolerance)) << turn.name << ": top left";
+  EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, h / 4), turn.topRight, tolerance)) << turn.name << ": top right";
+  EXPECT_TRUE(nearColour(p.pixel(w / 4, 3 * h / 4), turn.bottomLeft, tolerance)) << turn.name << ": bottom left";
+  EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, 3 * h / 4), turn.bottomRight, tolerance)) << turn.name << ": bottom right";
 }

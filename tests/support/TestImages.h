@@ -5,6 +5,9 @@
 #include <QRgb>
 #include <QSize>
 
+#include <initializer_list>
+#include <vector>
+
 // Pictures with known pixels for tests that write and read image files.
 
 // Every pixel a different pseudo-random colour (fixed by seed): a lossless format must give each
@@ -24,6 +27,12 @@ struct QuadrantTurn {
   int orientation;
   QRgb topLeft, topRight, bottomLeft, bottomRight;
 };
+
+// The rows for these orientations, named (Upright, MirroredLeftToRight, NeedsAHalfTurn, ...).
+std::vector<QuadrantTurn> quadrantTurns(std::initializer_list<int> orientations);
+
+// Checks the middle of each quarter of a picture standing upright against the turn's colours.
+void expectQuadrants(const QImage& upright, const QuadrantTurn& turn, int tolerance);
 
 // Mean over all pixels and channels of |a - b|, or -1 when the sizes differ.
 double meanChannelDifference(const QImage& a, const QImage& b);
