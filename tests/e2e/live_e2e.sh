@@ -54,7 +54,9 @@ printf '[Settings]\nIndex=1\n' >"$XDG_CONFIG_HOME/Pixquilt/Pixquilt.ini"
 "$tools/make_photos" "$work/made" 8 640 480 jpg || fail "could not make the photos"
 made=("$work"/made/*)
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the program is started several times, and a server that resets when its last client
+# leaves refuses the next one for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 15 test -s "$work/display" || fail "Xvfb did not start"
 DISPLAY=:$(head -n1 "$work/display")
