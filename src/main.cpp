@@ -82,16 +82,18 @@ int windowMain(int argc, char** argv, std::optional<Language> asked) {
 }
 
 // Every file needs the same few buffers again: libjpeg's coefficient arrays (tens of megabytes for
-// a large progressive photo), the reduced decode, the fitted cell. By default glibc hands large
-// ones back to the kernel when they are freed, and the next file takes fresh pages that the
-// kernel must zero and fault in one by one; kept in the heap instead, they are reused as they
-// are. One heap for every thread: the workers take turns on the largest decodes, so one set of
-// buffers serves them all, where a heap per thread would each hold a set of its own. Only
-// buffers over 32 MB (a page canvas past 8 megapixels) still go straight to the system.
+// a large progressive photo), the reduced decode, the fitted cell. Handed back to the kernel when
+// they are freed, as glibc does with large blocks by default, they come back as fresh pages that
+// the kernel must zero and fault in one by one; kept in the heap, they are reused as they are.
+// Every block comes from the one heap, never from a mapping of its own: a mapping is handed back
+// at once, and a heap split between blocks that are mapped and blocks that are not holds the
+// freed ones of both kinds. One heap for every thread: the workers take turns on the largest
+// decodes, so one set of buffers serves them all, where a heap per thread would each hold a set
+// of its own. What stays free after a drop is handed back when the drop ends.
 void reuseBuffersFromFileToFile() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
   mallopt(M_ARENA_MAX, 1);
 #endif
 }

@@ -3,6 +3,7 @@
 #include "app/ControlInventory.h"
 #include "app/WindowTexts.h"
 #include "platform/PdfPages.h"
+#include "platform/StreamedJpegPage.h"
 #include "platform/UiServices.h"
 #include "platform/VbColor.h"
 
@@ -63,7 +64,7 @@ void Form1::buildControls() {
   optSaveMode.select(0);
   Slider1.setValue(80);
 
-  Picture1.setPhotograph(QImage(QStringLiteral(":/pixquilt/sample-photo.jpg")));
+  Picture1.setPhotograph(QStringLiteral(":/pixquilt/sample-photo.jpg"));
   const ControlSpec& picture1 = controlSpec(QStringLiteral("Picture1"));
   Picture1.move(float(picture1.left), float(picture1.top), float(picture1.width), float(picture1.height));
 }

@@ -26,6 +26,7 @@ class UiServices;
 class SettingsStore;
 class PictureSource;
 class PdfPages;
+class StreamedJpegPage;
 
 // The main window's logic: every control as a named member, the window state, and the event
 // handlers. The handlers are defined beside their subsystem (layout/, compose/, output/); this
@@ -207,11 +208,17 @@ class Form1 {
   // A run from the command line adds its partly filled last page after the drop: it finishes
   // the PDF itself rather than at the end of the drop.
   void keepPdfOpenAfterDrop() { pdfClosesWithDrop_ = false; }
+  // A run with no window, whose quality and design stay as they are: JPEG pages are encoded band
+  // by band as their cells fill, and a large canvas holds only the rows still being drawn. Called
+  // before Form_Load, no canvas is ever filled whole.
+  void encodeJpegPagesAsTheyFill();
 
   // ---- About ----
   void btnVersion_Click();
 
  private:
+  // Encodes the rows of the page no cell still to be placed can draw into.
+  void encodeFinishedRows();
   void buildControls();
   void wireHandlers();
   void setMousePointer(MousePointer pointer);
@@ -262,6 +269,7 @@ class Form1 {
   std::optional<PageFormat> formatBeyondOptions_;
   // The pages gathered for the drop's PDF, and the page numbers of its first and last page.
   std::unique_ptr<PdfPages> pdf_;
+  std::unique_ptr<StreamedJpegPage> streamedPage_;  // only while pages are encoded as they fill
   std::int16_t pdfFirstPage_ = 0, pdfLastPage_ = 0;
   bool pdfClosesWithDrop_ = true;
 };

@@ -7,6 +7,7 @@
 #include "batch/BatchUiServices.h"
 #include "batch/BatchWatch.h"
 #include "batch/SessionSettingsStore.h"
+#include "compose/FittedPicture.h"
 #include "compose/PrefetchingPictureSource.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace {
 
 // One thread decodes on the placing thread itself, so the run uses the one core it was given.
 std::unique_ptr<PictureSource> pictureSourceFor(int threads) {
-  if (threads <= 1) return std::make_unique<DirectPictureSource>();
+  if (threads <= 1) return std::make_unique<FittedPictureSource>();
   return std::make_unique<PrefetchingPictureSource>(threads);
 }
 
@@ -33,6 +34,7 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   Form1 form(ui, settings, pictures, Form1::SaveFolder::StaysInTextFolder);
   running = &form;
 
+  form.encodeJpegPagesAsTheyFill();
   presetBatchGrid(settings, options);
   form.Form_Load();
   if (const QString problem = applyBatchOptions(form, options); !problem.isEmpty())

@@ -15,16 +15,19 @@ Form1::Placement Form1::placeImageInCell(const QString& fileName, std::int16_t c
   const page_geometry::PageFrame frame = formPageFrame(*this);
   const LoadResult loaded = pictures_.load(fileName, pictureDrawArea(frame, pageDesign_.fitting));
   if (!loaded.ok()) return {false, loaded.error};
-  drawPictureInArea(PicThumDest.imageForDrawing(), page_geometry::pictureRect(frame, cellIndex), loaded.picture,
+  const QRect cell = page_geometry::cellRect(frame, cellIndex);
+  drawPictureInArea(PicThumDest.imageForDrawing(cell), page_geometry::pictureRect(frame, cellIndex), loaded.picture,
                     pageDesign_.fitting, pageDesign_.background.rgb(), PicOrigin, PicThumSrc);
   const QRect drawn = pictureDrawnRect(page_geometry::pictureRect(frame, cellIndex), loaded.picture.natural, pageDesign_.fitting);
   placedCells_.insert(cellIndex, {cellIndex, fileName, loaded.picture.natural, drawn});
-  QRect changed = page_geometry::cellRect(frame, cellIndex);
+  QRect changed = cell;
   ++dropNumber_;
   if (drawsTexts(pageDesign_, cellIndex)) {
     const int page = number_text::readInt16(textPage.text()).value_or(1);
     const TemplateValues values = fileTemplateValues(fileName, loaded.picture, dropNumber_, page, QDate::currentDate());
-    changed |= drawDesignTexts(PicThumDest.imageForDrawing(), pageDesign_, frame, cellIndex, values);
+    // A caption stays in its cell; the header and footer, drawn with the first cell, do not.
+    QImage& canvas = cellIndex == 0 ? PicThumDest.imageForDrawing() : PicThumDest.imageForDrawing(cell);
+    changed |= drawDesignTexts(canvas, pageDesign_, frame, cellIndex, values);
   }
   PicThumDest.markChanged(changed);
   Image2.setPicture(&PicThumDest);

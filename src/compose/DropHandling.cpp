@@ -3,6 +3,7 @@
 #include "compose/DesignedFrame.h"
 #include "compose/DropOrder.h"
 #include "platform/FilePathCommands.h"
+#include "platform/MemoryPages.h"
 #include "platform/NumberText.h"
 #include "platform/PictureSource.h"
 #include "platform/UiServices.h"
@@ -54,6 +55,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
         break;
       }
       ++CellCount;
+      encodeFinishedRows();
       if (CellCount == CellsPerPage && !handleFullPage()) {
         stopped = true;
         break;
@@ -92,6 +94,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   btnJPG.setEnabled(true);
   btnBMP.setEnabled(true);
   busy_ = false;
+  handBackFreeMemory();
 }
 
 // The page is full: saved at once or after a question, or emptied unsaved on No. False when the

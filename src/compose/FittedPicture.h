@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ImageLoader.h"
+#include "platform/PictureSource.h"
 #include "platform/VbColor.h"
 
 // Loads the file as loadPicture does for the area, then, when its pixels are larger than the
@@ -11,3 +12,10 @@
 // while a picture waiting to be placed holds a cell's worth of memory instead of a whole
 // photograph, transparent or not.
 LoadResult loadFittedPicture(const QString& path, DrawArea area);
+
+// Decodes each file when it is placed, as loadFittedPicture does: the picture the canvas takes
+// it from then holds a cell's pixels, not a whole photograph, while the next file decodes.
+class FittedPictureSource : public PictureSource {
+ public:
+  LoadResult load(const QString& path, DrawArea area) override { return loadFittedPicture(path, area); }
+};

@@ -51,7 +51,7 @@ void Form1::btnSet_Click() {
   CellCount = 0;
   PicThumDest.move(0, 0, grid->sizeX, grid->sizeY);
   PicThumDest.clearPicture();
-  if (pixels > 0 && PicThumDest.image().isNull()) {
+  if (pixels > 0 && PicThumDest.pixelSize().isEmpty()) {
     PicThumDest.move(0, 0, previous.width(), previous.height());
     PicThumDest.clearPicture();
     ui_.showMessage(window_texts::canvasOutOfMemory(grid->sizeX, grid->sizeY), window_texts::programTitle());

@@ -5,6 +5,7 @@
 #include "output/SaveTarget.h"
 #include "platform/ImageWriter.h"
 #include "platform/NumberText.h"
+#include "platform/StreamedJpegPage.h"
 #include "platform/UiServices.h"
 
 // The steps every page format shares: refuse a name that would land outside the folder, ask
@@ -45,8 +46,22 @@ Form1::SaveOutcome Form1::btnBMP_Click() {
   });
 }
 
+void Form1::encodeJpegPagesAsTheyFill() {
+  streamedPage_ = std::make_unique<StreamedJpegPage>();
+  PicThumDest.deferBackground();
+}
+
+// Cells fill row by row, so the rows above the next cell's are final.
+void Form1::encodeFinishedRows() {
+  if (!streamedPage_ || autoSaveFormat() != PageFormat::Jpeg) return;
+  const int finished = CellCount < CellsPerPage ? CellTop(std::int16_t(CellCount)) : PicThumDest.pixelSize().height();
+  streamedPage_->encodeRows(PicThumDest, finished, Slider1.value(), pageDesign().dpi);
+}
+
 Form1::SaveOutcome Form1::btnJPG_Click() {
   return savePage(*this, ui_, QStringLiteral(".jpg"), [this](const QString& path) {
+    if (const auto streamed = streamedPage_ ? streamedPage_->finish(PicThumDest) : std::nullopt)
+      return streamed->error.isEmpty() ? writeFileBytes(streamed->bytes, path).error : streamed->error;
     const PictureBox& dc = PicThumDest;
     const auto width = number_text::toInt32(dc.scaleWidth()).value_or(0);
     const auto height = number_text::toInt32(dc.scaleHeight()).value_or(0);

@@ -74,6 +74,31 @@ LoadResult readWithQt(QImageReader& reader) {
   return {Picture::fromImage(upright), {}, {}};
 }
 
+// Every format left: a camera RAW, or whatever Qt reads. A reader of an open descriptor does not
+// see the name, so the format is judged as Qt judges a file it opens by name: the suffix's format
+// when that reader takes the content (a format without a signature, TGA, is known by its suffix
+// alone), else whatever the content says. A RAW name is no hint for Qt, which has no reader by
+// that name and would keep the name as the format of whatever reader takes the content. A PNG,
+// known by its signature, goes straight to Qt's own reader, with no plugin asked.
+LoadResult loadThroughQtOrRaw(QFile& file, const QString& path, const InputFile& input, DrawArea area, bool png) {
+  const bool rawName = raw_preview::hasRawSuffix(path);
+  QImageReader reader(&file, png ? QByteArray("png") : rawName ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1());
+  reader.setAutoDetectImageFormat(!png);
+  if (!reader.canRead()) {
+    reader.setDevice(&file);
+    reader.setFormat({});
+    reader.setAutoDetectImageFormat(true);
+  }
+  // Qt sees nothing it reads, or only the TIFF that most RAW formats are built on: a RAW name
+  // makes it a RAW.
+  const QByteArray format = reader.format();
+  if (rawName && (format.isEmpty() || format == "tiff")) return raw_preview::decode(input, area);
+  if (format.isEmpty()) return failure(reason_texts::fromLibrary(reader.errorString()));
+  if (format == "png")
+    if (const QString problem = readingAside(file, pngChunkProblem); !problem.isEmpty()) return failure(problem);
+  return readWithQt(reader);
+}
+
 }  // namespace
 
 QStringList readableSuffixes() {
@@ -83,9 +108,16 @@ QStringList readableSuffixes() {
 }
 
 bool hasPictureSuffix(const QString& name) {
-  static const QStringList suffixes = readableSuffixes();
   const qsizetype dot = name.lastIndexOf(u'.');
-  return dot >= 0 && suffixes.contains(name.mid(dot + 1).toLower());
+  if (dot < 0) return false;
+  const QString suffix = name.mid(dot + 1).toLower();
+  // Formats read without Qt's plugins are known without loading them all to ask.
+  static const QStringList withoutPlugins = QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                                        QStringLiteral("bmp")} +
+                                            heif_decoder::suffixes() + raw_preview::suffixes();
+  if (withoutPlugins.contains(suffix)) return true;
+  static const QStringList suffixes = readableSuffixes();
+  return suffixes.contains(suffix);
 }
 
 LoadResult loadPicture(const QString& path, DrawArea area) {
@@ -95,37 +127,16 @@ LoadResult loadPicture(const QString& path, DrawArea area) {
   // put there meanwhile), and through reads, never a mapping.
   QFile file;
   if (!file.open(input.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return failure(file.errorString());
-  // A reader of an open descriptor does not see the name, so the format is judged as Qt judges a
-  // file it opens by name: the suffix's format when that reader takes the content (a format
-  // without a signature, TGA, is known by its suffix alone), else whatever the content says.
-  // A RAW name is no hint for Qt, which has no reader by that name and would keep the name as the
-  // format of whatever reader takes the content.
-  const bool rawName = raw_preview::hasRawSuffix(path);
-  QImageReader reader(&file, rawName ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1());
-  if (!reader.canRead()) {
-    reader.setDevice(&file);
-    reader.setFormat({});
-  }
-  // Formats Qt does not read here are known by their content (HEIF), or by their name when Qt
-  // sees nothing it reads or only the TIFF that most RAW formats are built on.
-  const bool heif = heif_decoder::isHeif(readingAside(file, [](QIODevice& device) { return device.seek(0) ? device.read(32) : QByteArray(); }));
-  const QByteArray format = heif ? QByteArray() : reader.format();
-  const bool raw = !heif && rawName && (format.isEmpty() || format == "tiff");
-  if (format.isEmpty() && !heif && !raw) return failure(reason_texts::fromLibrary(reader.errorString()));
-
+  // JPEG, the common case, and HEIF are known by their first bytes and have decoders of their
+  // own. Asking Qt instead would load every image format plugin it has, and their libraries.
+  const QByteArray head = readingAside(file, [](QIODevice& device) { return device.seek(0) ? device.read(32) : QByteArray(); });
   LoadResult result;
-  if (heif) {
+  if (heif_decoder::isHeif(head))
     result = heif_decoder::decode(input, area);
-  } else if (raw) {
-    result = raw_preview::decode(input, area);
-  } else if (format == "jpeg" || format == "jpg") {
+  else if (head.startsWith("\xFF\xD8"))
     result = jpeg_decoder::decode(input, area);
-  } else if (const QString problem = format == "png" ? readingAside(file, pngChunkProblem) : QString();
-             !problem.isEmpty()) {
-    result = failure(problem);
-  } else {
-    result = readWithQt(reader);
-  }
+  else
+    result = loadThroughQtOrRaw(file, path, input, area, head.startsWith("\x89PNG\r\n\x1A\n"));
   result.error = reason_texts::fromLibrary(result.error);
   result.note = reason_texts::fromLibrary(result.note);
   if (!result.ok()) return result;

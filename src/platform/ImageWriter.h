@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/JpegRowEncoder.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -22,9 +24,5 @@ WriteResult writeJpeg(const QImage& image, const QString& path, int quality, int
 // Pixels per metre for dots per inch: round(dpi / 0.0254).
 qint32 pixelsPerMetre(int dpi);
 
-// The bytes writeJpeg would write, for a file that holds JPEG pictures (a PDF's pages).
-struct JpegBytes {
-  QByteArray bytes;
-  QString error;  // empty when encoded: the reason otherwise
-};
-JpegBytes encodeJpegBytes(const QImage& image, int quality);
+// Bytes already encoded, written the same way.
+WriteResult writeFileBytes(const QByteArray& bytes, const QString& path);

@@ -1,6 +1,18 @@
 #include "platform/PictureBox.h"
 
+#include "platform/MemoryPages.h"
+
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Pages of smaller images are kept: giving them back saves little and costs a fault per page
+// when the next drawing touches them again.
+constexpr qsizetype kGivesPagesBackFrom = 4 << 20;
+
+}  // namespace
 
 void drawOverBackground(QImage& canvas, QRgb background, const QImage& pixels) {
   canvas.fill(background);
@@ -34,6 +46,7 @@ void PictureBox::repaintFromPicture() {
   // holds exactly its inner size.
   const QSize pixelSize = (autoSize_ && !picture_.isNull()) ? picture_.pixels.size() : logical_;
   const QImage& pixels = picture_.pixels;
+  deferredRows_.clear();
   if (!pixels.isNull() && pixels.size() == pixelSize && pixels.format() == QImage::Format_RGB32) {
     image_ = pixels;  // opaque and already the right size: share, don't copy
   } else {
@@ -41,9 +54,51 @@ void PictureBox::repaintFromPicture() {
     if (image_.size() != pixelSize || image_.format() != QImage::Format_RGB32)
       image_ = QImage();  // free the old pixels before the new ones are allocated
     if (image_.isNull()) image_ = QImage(pixelSize, QImage::Format_RGB32);
-    drawOverBackground(image_, background_, pixels);
+    if (deferBackground_ && pixels.isNull()) {
+      deferredRows_.assign(std::size_t(std::max(0, image_.height())), false);
+      releaseRows(0, image_.height());
+    } else {
+      drawOverBackground(image_, background_, pixels);
+    }
   }
+  ++drawingNumber_;
   markChanged(image_.rect());
+}
+
+const QImage& PictureBox::image() const {
+  fillDeferredRows(0, image_.height());
+  return image_;
+}
+
+QImage& PictureBox::imageForDrawing(const QRect& area) {
+  fillDeferredRows(area.top(), area.bottom() + 1);
+  return image_;
+}
+
+const uchar* PictureBox::rowForReading(int y) const {
+  if (std::size_t(y) >= deferredRows_.size() || !deferredRows_[std::size_t(y)]) return image_.constScanLine(y);
+  backgroundRow_.assign(std::size_t(image_.width()), background_ | 0xff000000u);
+  return reinterpret_cast<const uchar*>(backgroundRow_.data());
+}
+
+void PictureBox::fillDeferredRows(int top, int bottom) const {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, int(deferredRows_.size()));
+  for (int y = top; y < bottom; ++y) {
+    if (!deferredRows_[std::size_t(y)]) continue;
+    std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)), image_.width(), background_ | 0xff000000u);
+    deferredRows_[std::size_t(y)] = false;
+  }
+}
+
+void PictureBox::releaseRows(int top, int bottom) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, int(deferredRows_.size()));
+  if (top >= bottom) return;
+  std::fill(deferredRows_.begin() + top, deferredRows_.begin() + bottom, true);
+  // Pixels another image still shares must stay as they are.
+  if (image_.sizeInBytes() >= kGivesPagesBackFrom && image_.isDetached())
+    givePagesBack(image_.scanLine(top), std::size_t(image_.bytesPerLine()) * std::size_t(bottom - top));
 }
 
 void PictureBox::markChanged(const QRect& rect) { changed_ |= rect.intersected(image_.rect()); }

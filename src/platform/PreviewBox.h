@@ -15,8 +15,10 @@ class PreviewBox : public PlacedControl {
  public:
   PreviewBox(QString name, QRgb foreground) : PlacedControl(std::move(name)), foreground_(foreground) {}
 
-  void setPhotograph(const QImage& photo) { photo_ = photo; }
-  const QImage& photograph() const { return photo_; }
+  // The photograph is read from its file when it is first shown: a run without a window never
+  // shows it, and a decoded photograph would sit in memory beside every page for nothing.
+  void setPhotograph(const QString& file) { photoFile_ = file, photo_ = QImage(); }
+  const QImage& photograph() const;
   QRgb foreground() const { return foreground_; }
 
   void cls();
@@ -25,6 +27,7 @@ class PreviewBox : public PlacedControl {
 
  private:
   QRgb foreground_;
-  QImage photo_;
+  QString photoFile_;
+  mutable QImage photo_;
   std::vector<QLineF> lines_;
 };

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "compose/FittedPicture.h"
 #include "compose/PrefetchingPictureSource.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeUiServices.h"
@@ -16,7 +17,9 @@
 
 // A drop fed by the prefetching source must look exactly like one that decodes each file when it
 // is placed: the same texts at every event point, the same questions, the same pages byte for
-// byte, the same canvas. Each scenario runs with both sources, in folders of its own.
+// byte, the same canvas. So must one that reduces each picture to its cell as it decodes it, on
+// the placing thread (a run on one thread). Each scenario runs with every source, in folders of
+// its own.
 
 namespace {
 
@@ -119,6 +122,19 @@ TEST_P(PrefetchedDrop, LooksExactlyLikeADropThatDecodesEachFileInTurn) {
   EXPECT_EQ(got.pages, expected.pages);
   EXPECT_EQ(got.cellCount, expected.cellCount);
   EXPECT_EQ(got.pageNumber, expected.pageNumber);
+  EXPECT_TRUE(got.canvas == expected.canvas);
+}
+
+TEST_P(PrefetchedDrop, ReducedAsItIsDecodedLooksExactlyLikeADropOfWholeDecodes) {
+  const Scenario& scenario = GetParam();
+  DirectPictureSource direct;
+  const Observed expected = runDrop(direct, scenario);
+  FittedPictureSource fitted;
+  const Observed got = runDrop(fitted, scenario);
+
+  EXPECT_EQ(got.eventPoints, expected.eventPoints);
+  EXPECT_EQ(got.pages, expected.pages);
+  EXPECT_EQ(got.cellCount, expected.cellCount);
   EXPECT_TRUE(got.canvas == expected.canvas);
 }
 
