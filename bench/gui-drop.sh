@@ -54,17 +54,21 @@ gui_run() {
   start=$EPOCHREALTIME started=$SECONDS
   HOME=$run/home XDG_CONFIG_HOME=$run/config "$exe" "$run"/files/* >"$run/log" 2>&1 &
   pid=$!
-  # Counted with a glob, not find | wc: a poll that starts processes would take processor time
-  # from the window being timed.
-  local saved=()
+  # Counted with a glob, not find | wc, and waited for with the shell's own read, not sleep: a
+  # poll that starts processes would take processor time from the window being timed (a sleep
+  # process every 10 ms cost about a tenth of a core).
+  local saved=() pause
+  [ -p "$work/pause" ] || mkfifo "$work/pause"
+  exec {pause}<>"$work/pause"  # holding both ends, a read on it only ever times out
   while shopt -s nullglob; saved=("$run"/files/Quiltra*.jpg "$run"/home/Pictures/Quiltra*.jpg); ((${#saved[@]} < pages)); do
     kill -0 "$pid" 2>/dev/null || { echo "the window ended before the last page" >&2; cat "$run/log" >&2; exit 1; }
     if ((SECONDS - started > 600)); then
       kill "$pid"; echo "no last page after 600 s (a question open?)" >&2; exit 1
     fi
-    sleep 0.01
+    read -r -t 0.01 -u "$pause" || true
   done
   done_at=$EPOCHREALTIME
+  exec {pause}<&-
   peak=$(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
