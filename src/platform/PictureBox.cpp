@@ -77,7 +77,10 @@ QImage& PictureBox::imageForDrawing(const QRect& area) {
 
 const uchar* PictureBox::rowForReading(int y) const {
   if (std::size_t(y) >= deferredRows_.size() || !deferredRows_[std::size_t(y)]) return image_.constScanLine(y);
-  backgroundRow_.assign(std::size_t(image_.width()), background_ | 0xff000000u);
+  // One row of background serves every deferred row read until the width or colour changes.
+  const QRgb colour = background_ | 0xff000000u;
+  if (backgroundRow_.size() != std::size_t(image_.width()) || (!backgroundRow_.empty() && backgroundRow_.front() != colour))
+    backgroundRow_.assign(std::size_t(image_.width()), colour);
   return reinterpret_cast<const uchar*>(backgroundRow_.data());
 }
 
