@@ -1,12 +1,12 @@
-#include "app/ApplicationIdentity.h"
-#include "app/Form1.h"
-#include "app/Language.h"
-#include "app/PageState.h"
-#include "app/LanguageChoice.h"
+#include "platform/ApplicationIdentity.h"
+#include "window/Form1.h"
+#include "platform/Language.h"
+#include "window/PageState.h"
+#include "window/LanguageChoice.h"
 #include "batch/BatchMain.h"
 #include "batch/BatchOptions.h"
-#include "compose/PageResume.h"
-#include "compose/PrefetchingPictureSource.h"
+#include "window/PageResume.h"
+#include "engine/compose/PrefetchingPictureSource.h"
 #include "platform/NativePath.h"
 #include "platform/SettingsStore.h"
 #include "qt/ApplicationSetup.h"
@@ -64,7 +64,7 @@ int windowMain(int argc, char** argv, std::optional<Language> asked) {
   // The page left partly filled when the window last closed carries on; the reset forgets it.
   const QString keptPage = pageStatePath();
   resumeKeptPage(form, keptPage);
-  form.onPageDiscarded = [&keptPage] { forgetPageState(keptPage); };
+  QObject::connect(&form.events, &WindowEvents::pageDiscarded, [&keptPage] { forgetPageState(keptPage); });
   LanguageChoice languageChoice(settings, ui, language, stored.stored);
   MainWindow window(form, languageChoice);
   ui.setOwner(&window);

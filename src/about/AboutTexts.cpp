@@ -1,6 +1,6 @@
 #include "about/AboutTexts.h"
 
-#include "app/ApplicationIdentity.h"
+#include "platform/ApplicationIdentity.h"
 
 #include "PixquiltVersion.h"
 

@@ -1,7 +1,7 @@
 #include "batch/BatchMain.h"
 
-#include "app/AddedSettings.h"
 #include "batch/BatchOptions.h"
+#include "engine/options/OptionSchema.h"
 #include "batch/BatchRun.h"
 #include "batch/BatchTexts.h"
 #include "batch/ProgressBar.h"
@@ -28,10 +28,11 @@ bool batchNeedsFonts(const QStringList& arguments) {
   const BatchCommand command = parseBatchCommand(arguments, 1, currentFolder().value_or(QString()));
   if (command.kind != BatchCommand::Kind::Run) return false;
   QtSettingsStore settings;
-  const StoredDesignTexts stored = storedDesignTexts(settings);
-  const BatchOptions& options = command.options;
-  const auto drawn = [](const std::optional<QString>& given, const QString& kept) { return !given.value_or(kept).isEmpty(); };
-  return drawn(options.caption, stored.caption) || drawn(options.header, stored.header) || drawn(options.footer, stored.footer);
+  PageOptions page;
+  loadOptions(settings, page);
+  settings.finish();
+  for (const BatchOptions::OptionValue& given : command.options.pageOptions) given.row->take(page, given.text);
+  return !page.design.caption.isEmpty() || !page.design.header.isEmpty() || !page.design.footer.isEmpty();
 }
 
 int batchMain(const QStringList& arguments) {

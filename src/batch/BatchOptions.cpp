@@ -1,8 +1,8 @@
 #include "batch/BatchOptions.h"
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "batch/BatchTexts.h"
-#include "layout/PaperSizes.h"
+#include "engine/page/PaperSizes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,10 +12,6 @@
 namespace {
 
 const QString kBatch = QStringLiteral("batch");
-// Bounds of the page design's numbers: beyond them no page the grid fields can hold makes sense.
-constexpr int kMaxSpacing = 10000;
-constexpr int kMaxTextSize = 1000;
-constexpr int kMaxDpi = 9600;
 
 // A whole number in [low, high], or nullopt.
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
@@ -54,7 +50,27 @@ struct Reader {
   }
 };
 
+// What a value of the row looks like, for the message that refuses another.
+QString expectedValue(const OptionRow& row) {
+  switch (row.kind) {
+    case OptionRow::Kind::Whole: return batch_texts::wholeNumber(row.minimum, row.maximum);
+    case OptionRow::Kind::Colour: return batch_texts::colourExpected();
+    default: return {};
+  }
+}
+
 }  // namespace
+
+void giveOption(BatchOptions& options, const char* key, const QString& text) {
+  options.pageOptions << BatchOptions::OptionValue{optionRow(key), text};
+}
+
+std::optional<QString> givenOption(const BatchOptions& options, const char* key) {
+  const OptionRow* row = optionRow(key);
+  for (const BatchOptions::OptionValue& given : options.pageOptions)
+    if (given.row == row) return given.text;
+  return std::nullopt;
+}
 
 std::optional<QSize> requestedPageSize(const BatchOptions& options) {
   if (!options.paper) return options.pageSize;
@@ -85,14 +101,10 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
       {QStringLiteral("name"), batch_texts::nameOption(), QStringLiteral("BASE")},
       {QStringLiteral("digits"), batch_texts::digitsOption(), QStringLiteral("N")},
       {QStringLiteral("first-page"), batch_texts::firstPageOption(), QStringLiteral("N")},
-      {QStringLiteral("gap"), batch_texts::gapOption(), QStringLiteral("N")},
-      {QStringLiteral("margin"), batch_texts::marginOption(), QStringLiteral("N")},
-      {QStringLiteral("background"), batch_texts::backgroundOption(), QStringLiteral("COLOR")},
-      {QStringLiteral("fill"), batch_texts::fillOption()},
-      {QStringLiteral("caption"), batch_texts::captionOption(), QStringLiteral("TEMPLATE")},
-      {QStringLiteral("caption-size"), batch_texts::captionSizeOption(), QStringLiteral("N")},
-      {QStringLiteral("header"), batch_texts::headerOption(), QStringLiteral("TEMPLATE")},
-      {QStringLiteral("footer"), batch_texts::footerOption(), QStringLiteral("TEMPLATE")},
+  });
+  for (const OptionRow& row : optionSchema())
+    if (*row.flag) parser.addOption({QString::fromLatin1(row.flag), row.help(), QString::fromLatin1(row.valueName)});
+  parser.addOptions({
       {QStringLiteral("paper"), batch_texts::paperOption(paper_sizes::paperNames().join(u' ')), QStringLiteral("NAME")},
       {QStringLiteral("dpi"), batch_texts::dpiOption(), QStringLiteral("N")},
       {QStringLiteral("overwrite"), batch_texts::overwriteOption()},
@@ -122,27 +134,22 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   options.digits = read.number(QStringLiteral("digits"), 1, 5);
   options.firstPage = read.number(QStringLiteral("first-page"), 1, 32767);
   options.threads = read.number(QStringLiteral("threads"), 1, 256).value_or(std::max(1, defaultThreads));
-  options.gap = read.number(QStringLiteral("gap"), 0, kMaxSpacing);
-  options.margin = read.number(QStringLiteral("margin"), 0, kMaxSpacing);
-  options.background = read.value<QColor>(QStringLiteral("background"), [](const QString& text) -> std::optional<QColor> {
-    const QColor colour = QColor::fromString(text);
-    if (!colour.isValid()) return std::nullopt;
-    return colour;
-  }, batch_texts::colourExpected());
-  if (parser.isSet(QStringLiteral("fill"))) options.fill = true;
-  const auto text = [&](const char* name) -> std::optional<QString> {
-    const QString option = QString::fromLatin1(name);
-    return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
-  };
-  options.caption = text("caption");
-  options.header = text("header");
-  options.footer = text("footer");
-  options.captionSize = read.number(QStringLiteral("caption-size"), 1, kMaxTextSize);
+  for (const OptionRow& row : optionSchema()) {
+    const QString flag = QString::fromLatin1(row.flag);
+    if (!*row.flag || !parser.isSet(flag)) continue;
+    const QString given = *row.valueName ? parser.value(flag) : QStringLiteral("1");
+    PageOptions tried;
+    if (row.take(tried, given))
+      options.pageOptions << BatchOptions::OptionValue{&row, given};
+    else
+      read.problems << batch_texts::badValue(flag, given, expectedValue(row));
+  }
   options.paper = read.value<QString>(QStringLiteral("paper"), [](const QString& name) -> std::optional<QString> {
     if (!paper_sizes::millimetres(name)) return std::nullopt;
     return name;
   }, batch_texts::paperExpected(paper_sizes::paperNames().join(u' ')));
-  options.dpi = read.number(QStringLiteral("dpi"), 1, kMaxDpi);
+  const OptionRow& dpi = *optionRow("Dpi");
+  options.dpi = read.number(QStringLiteral("dpi"), std::max(dpi.minimum, 1), dpi.maximum);
   if (parser.isSet(QStringLiteral("name"))) {
     options.baseName = parser.value(QStringLiteral("name"));
     if (options.baseName->isEmpty()) read.problems << batch_texts::emptyBaseName();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/PageFormat.h"
-#include "app/DropOptions.h"
+#include "engine/feeds/DropOptions.h"
+#include "engine/options/OptionSchema.h"
+#include "engine/sinks/PageFormat.h"
 
 #include <QColor>
 #include <QSize>
@@ -21,15 +22,13 @@ struct BatchOptions {
   std::optional<QString> baseName;
   std::optional<int> digits;
   std::optional<int> firstPage;
-  // The page design: spacing, background, fitting, texts, paper and resolution.
-  std::optional<int> gap;
-  std::optional<int> margin;
-  std::optional<QColor> background;
-  std::optional<bool> fill;
-  std::optional<QString> caption;
-  std::optional<int> captionSize;
-  std::optional<QString> header;
-  std::optional<QString> footer;
+  // The options of the option schema given, each a text its row takes, in the schema's order.
+  struct OptionValue {
+    const OptionRow* row = nullptr;
+    QString text;
+  };
+  QList<OptionValue> pageOptions;
+  // The paper and resolution of the page design.
   std::optional<QString> paper;  // a known name, "-landscape" allowed
   std::optional<int> dpi;
   QString outFolder;  // absolute; the current folder unless given
@@ -43,6 +42,10 @@ struct BatchOptions {
   bool pageIndex = false;  // given: a JSON record beside each page
   std::optional<QString> watchFolder;  // absolute; placed from as files arrive, until a signal
 };
+
+// An option of the schema given for the run, by its settings key, and what was given for one.
+void giveOption(BatchOptions& options, const char* key, const QString& text);
+std::optional<QString> givenOption(const BatchOptions& options, const char* key);
 
 // The command line read: a run, a request for help or the version (text to print), or a usage
 // error (text says what is wrong).

@@ -1,14 +1,21 @@
 #include "batch/BatchRun.h"
 
-#include "app/Form1.h"
 #include "batch/BatchOptions.h"
-#include "batch/BatchOverrides.h"
+#include "batch/BatchQuestions.h"
+#include "batch/BatchSetup.h"
 #include "batch/BatchTexts.h"
-#include "batch/BatchUiServices.h"
 #include "batch/BatchWatch.h"
 #include "batch/SessionSettingsStore.h"
-#include "compose/FittedPicture.h"
-#include "compose/PrefetchingPictureSource.h"
+#include "engine/compose/FittedPicture.h"
+#include "engine/compose/PageComposer.h"
+#include "engine/compose/PrefetchingPictureSource.h"
+#include "engine/feeds/DropOrder.h"
+#include "engine/page/GridTexts.h"
+#include "engine/run/CancelToken.h"
+#include "engine/sinks/PageOutput.h"
+#include "platform/MemoryPages.h"
+#include "platform/PictureBox.h"
+#include "platform/VbColor.h"
 
 #include <memory>
 
@@ -20,39 +27,58 @@ std::unique_ptr<PictureSource> pictureSourceFor(int threads) {
   return std::make_unique<PrefetchingPictureSource>(threads);
 }
 
+// The boxes every picture passes through on its way to the page, as the window has them.
+struct PageBoxes {
+  PictureBox canvas{QStringLiteral("PicThumDest"), rgbFromVbColor(vb_colors::Black)};
+  PictureBox origin{QStringLiteral("PicOrigin"), kFittingBackground, /*autoSize=*/true};
+  PictureBox scratch{QStringLiteral("PicThumSrc"), rgbFromVbColor(vb_colors::Black)};
+};
+
 }  // namespace
 
 BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings,
                       const BatchPictureSource::Progress& progress) {
   SessionSettingsStore settings(storedSettings);
+  const BatchSetupRead read = readBatchSetup(settings, options);
+  settings.finish();
+  if (!read.setup) return {read.exitStatus, {read.problem}};
+  const BatchSetup& setup = *read.setup;
+
+  // A large canvas holds only the rows still being drawn: the background of a row is written when
+  // a picture is drawn into it or it is read, and rows already encoded go back to the system.
+  PageBoxes boxes;
+  boxes.canvas.setBackground(setup.options.design.background.rgb());
+  boxes.canvas.deferBackground();
+  boxes.canvas.move(0, 0, setup.page.width(), setup.page.height());
+  boxes.canvas.clearPicture();
+  if (!setup.page.isEmpty() && boxes.canvas.pixelSize().isEmpty())
+    return {batch_exit::kStopped, {grid_texts::canvasOutOfMemory(setup.page.width(), setup.page.height())}};
+
   const std::unique_ptr<PictureSource> decoder = pictureSourceFor(options.threads);
   BatchPictureSource pictures(*decoder, progress);
-  Form1* running = nullptr;
-  BatchUiServices ui([&running] {
-    if (running) running->btnCancel_Click();
-  });
-  Form1 form(ui, settings, pictures, Form1::SaveFolder::StaysInTextFolder);
-  running = &form;
+  PageComposer composer(boxes.canvas, boxes.origin, boxes.scratch, pictures);
+  composer.lay(setup.frame, setup.options.design);
+  CancelToken cancel;
+  BatchQuestions questions(cancel);
+  PageOutput output(questions);
+  output.files().naming() = setup.naming;
+  output.choose(setup.sink);
+  PageRun run(composer, output, questions, cancel, setup.run);
 
-  form.encodeJpegPagesAsTheyFill();
-  presetBatchGrid(settings, options);
-  form.Form_Load();
-  if (const QString problem = applyBatchOptions(form, options); !problem.isEmpty())
-    return {batch_exit::kUsage, {problem}};
-  form.keepPdfOpenAfterDrop();
-  if (!options.inputs.isEmpty()) form.Image2_OLEDragDrop(options.inputs, true);
+  if (!options.inputs.isEmpty()) run.place(filesOfDrop(options.inputs, setup.options.drop));
+  handBackFreeMemory();
   BatchWatchEnd watched;
-  if (options.watchFolder && ui.errors().isEmpty()) {
-    watched = watchUntilStopped(form, *options.watchFolder, options.quiet);
+  if (options.watchFolder && questions.errors().isEmpty()) {
+    watched = watchUntilStopped(run, output.files(), *options.watchFolder, options.quiet);
     if (!watched.problem.isEmpty() && !watched.folderGone) {
-      form.finishPdf();
+      run.end();
       return {batch_exit::kUsage, {watched.problem}};
     }
   }
   // The partly filled last page is a page like the others here: no one would say No to it.
-  if (ui.errors().isEmpty() && form.cellCount() != 0) form.saveInAutoSaveFormat();
+  if (questions.errors().isEmpty()) run.savePartialPage();
   // A PDF holds the pages placed before a failure too.
-  form.finishPdf();
+  run.end();
 
   BatchOutcome outcome;
   for (const BatchPictureSource::Unreadable& file : pictures.unreadable())
@@ -62,9 +88,9 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   // Placed, but perhaps grey below the point where the data ended: the user should look at them.
   for (const BatchPictureSource::Unreadable& file : pictures.readInPart())
     outcome.problems << batch_texts::placedInPart(file.path, file.reason);
-  outcome.problems << ui.errors();
+  outcome.problems << questions.errors();
   if (watched.folderGone) outcome.problems << watched.problem;
-  if (!ui.errors().isEmpty())
+  if (!questions.errors().isEmpty())
     outcome.exitStatus = batch_exit::kStopped;
   else if (watched.folderGone)
     outcome.exitStatus = batch_exit::kWatchEnded;

@@ -22,23 +22,6 @@ QString outOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼ�
 QString nameOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞのﾌｧｲﾙﾈｰﾑ｡"); }
 QString digitsOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞ番号の桁数､1 から 5｡"); }
 QString firstPageOption() { return QCoreApplication::translate("Batch", "最初のﾍﾟｰｼﾞ番号(省略時 1)｡"); }
-QString gapOption() { return QCoreApplication::translate("Batch", "ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡"); }
-QString marginOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡"); }
-QString backgroundOption() {
-  return QCoreApplication::translate("Batch", "間隔､余白､帯の色: #rrggbb または色の名前(省略時 black)｡");
-}
-QString fillOption() {
-  return QCoreApplication::translate("Batch", "画像でｻﾑﾈｲﾙ全体を埋め､はみ出した部分を切り取ります(省略時: 画像全体を収めます)｡");
-}
-QString captionOption() {
-  return QCoreApplication::translate(
-      "Batch", "各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {w} {h} {today} は置き換えられます｡");
-}
-QString captionSizeOption() {
-  return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡");
-}
-QString headerOption() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡"); }
-QString footerOption() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }
 QString paperOption(const QString& names) {
   return QCoreApplication::translate("Batch", "用紙: %1 (横向きは -landscape を付けます)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡")
       .arg(names);
@@ -102,9 +85,6 @@ QString baseNameHoldsSeparator(const QString& baseName, const QString& folder) {
 }
 QString fileStays(const QString& question) {
   return QCoreApplication::translate("Batch", "%1 ｲｲｴ: ﾌｧｲﾙはそのままです(--overwrite で上書きします)").arg(question);
-}
-QString noOneToAnswer(const QString& question) {
-  return QCoreApplication::translate("Batch", "答える人がいません: %1").arg(question);
 }
 
 QString sortOption() {

@@ -19,14 +19,6 @@ QString outOption();
 QString nameOption();
 QString digitsOption();
 QString firstPageOption();
-QString gapOption();
-QString marginOption();
-QString backgroundOption();
-QString fillOption();
-QString captionOption();
-QString captionSizeOption();
-QString headerOption();
-QString footerOption();
 QString paperOption(const QString& names);
 QString dpiOption();
 QString overwriteOption();
@@ -59,7 +51,6 @@ QString placedInPart(const QString& path, const QString& reason);
 QString cannotLayOut(const QString& page, const QString& grid, const QString& cell);
 QString baseNameHoldsSeparator(const QString& baseName, const QString& folder);
 QString fileStays(const QString& question);
-QString noOneToAnswer(const QString& question);
 
 // The order and scope of the files, the page index and the watched folder.
 QString sortOption();

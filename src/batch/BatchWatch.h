@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class Form1;
+class PageFiles;
+class PageRun;
 
 // How a watch from the command line ended.
 struct BatchWatchEnd {
@@ -10,6 +11,8 @@ struct BatchWatchEnd {
   bool folderGone = false;  // the folder was removed or renamed during the watch
 };
 
-// Places the files that arrive in folder until SIGINT or SIGTERM (the file being placed is
-// finished first) or until the folder goes away. Says on stderr, unless quiet, what it watches.
-BatchWatchEnd watchUntilStopped(Form1& form, const QString& folder, bool quiet);
+// Places the files that arrive in folder into the run until SIGINT or SIGTERM (the file being
+// placed is finished first), until the folder goes away, or until a page cannot be written. The
+// run's own pages, written through files, are never placed. Says on stderr, unless quiet, what
+// it watches.
+BatchWatchEnd watchUntilStopped(PageRun& run, PageFiles& files, const QString& folder, bool quiet);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/Control.h"
 #include "platform/Picture.h"
 
 #include <QImage>

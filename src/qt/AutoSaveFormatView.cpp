@@ -1,6 +1,6 @@
 #include "qt/AutoSaveFormatView.h"
 
-#include "app/Form1.h"
+#include "window/Form1.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -8,11 +8,10 @@
 
 AutoSaveFormatView::AutoSaveFormatView(Form1& form, QGroupBox* frame, QRadioButton* jpg, QRadioButton* bmp, QObject* parent)
     : QObject(parent), form_(form), frame_(frame), jpg_(jpg), bmp_(bmp) {
-  form_.onAutoSaveFormatChanged = [this] { show(); };
+  connect(&form_.events, &WindowEvents::autoSaveFormatChanged, this, [this] { show(); });
   show();
 }
 
-AutoSaveFormatView::~AutoSaveFormatView() { form_.onAutoSaveFormatChanged = nullptr; }
 
 void AutoSaveFormatView::show() {
   const PageFormat inForce = form_.autoSaveFormat();

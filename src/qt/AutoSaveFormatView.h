@@ -12,7 +12,6 @@ class QRadioButton;
 class AutoSaveFormatView : public QObject {
  public:
   AutoSaveFormatView(Form1& form, QGroupBox* frame, QRadioButton* jpg, QRadioButton* bmp, QObject* parent);
-  ~AutoSaveFormatView() override;
 
  private:
   void show();

@@ -1,7 +1,7 @@
 #include "qt/ControlViews.h"
 
-#include "app/ControlInventory.h"
-#include "app/Form1.h"
+#include "window/ControlInventory.h"
+#include "window/Form1.h"
 #include "qt/Twips.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "qt/DropArea.h"
 
-#include "platform/ImageControl.h"
+#include "controls/ImageControl.h"
 #include "platform/NativePath.h"
 #include "platform/Resample.h"
 

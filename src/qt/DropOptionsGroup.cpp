@@ -1,6 +1,6 @@
 #include "qt/DropOptionsGroup.h"
 
-#include "app/LiveFolderTexts.h"
+#include "window/LiveFolderTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DropOptions.h"
+#include "engine/feeds/DropOptions.h"
 
 #include <QGroupBox>
 

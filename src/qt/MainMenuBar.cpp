@@ -1,11 +1,11 @@
 #include "qt/MainMenuBar.h"
 
-#include "app/Form1.h"
-#include "app/LanguageChoice.h"
-#include "app/LiveFolderTexts.h"
-#include "app/MenuTexts.h"
-#include "output/OutputTexts.h"
-#include "compose/LiveFolder.h"
+#include "window/Form1.h"
+#include "window/LanguageChoice.h"
+#include "window/LiveFolderTexts.h"
+#include "window/MenuTexts.h"
+#include "window/OutputTexts.h"
+#include "window/LiveFolder.h"
 #include "qt/PageDesignDialog.h"
 #include "qt/PagePrinting.h"
 
@@ -18,9 +18,9 @@ MainMenuBar::MainMenuBar(Form1& form, LanguageChoice& language, QWidget* window)
   buildFileMenu();
   buildSettingsMenu();
   buildHelpMenu();
-  form_.onBusyChanged = [this](bool busy) {
+  connect(&form_.events, &WindowEvents::busyChanged, this, [this](bool busy) {
     for (QAction* action : offWhileBusy_) action->setEnabled(!busy && !form_.watching());
-  };
+  });
 }
 
 void MainMenuBar::buildFileMenu() {

@@ -1,8 +1,8 @@
 #include "qt/MainWindow.h"
 
-#include "app/ApplicationIdentity.h"
-#include "app/ControlInventory.h"
-#include "app/Form1.h"
+#include "platform/ApplicationIdentity.h"
+#include "window/ControlInventory.h"
+#include "window/Form1.h"
 #include "qt/AutoSaveFormatView.h"
 #include "qt/ControlViews.h"
 #include "qt/DropArea.h"
@@ -43,12 +43,12 @@ MainWindow::MainWindow(Form1& form, LanguageChoice& language, QWidget* parent) :
   new AutoSaveFormatView(form, qobject_cast<QGroupBox*>(widgetFor(QStringLiteral("Frame2"))),
                          qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(0)"))),
                          qobject_cast<QRadioButton*>(widgetFor(QStringLiteral("optSaveMode(1)"))), this);
-  form.onMousePointerChanged = [this] {
+  connect(&form.events, &WindowEvents::mousePointerChanged, this, [this] {
     if (form_.mousePointer() == MousePointer::Hourglass)
       setCursor(Qt::WaitCursor);
     else
       unsetCursor();
-  };
+  });
 }
 
 void MainWindow::buildWidgets() {

@@ -1,8 +1,8 @@
 #include "qt/OpenWithFiles.h"
 
-#include "app/WindowTexts.h"
+#include "window/WindowTexts.h"
 #include "platform/CurrentFolder.h"
-#include "platform/UiServices.h"
+#include "window/UiServices.h"
 #include "qt/MainWindow.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "qt/PageDesignDialog.h"
 
-#include "app/Form1.h"
-#include "app/PageDesignTexts.h"
-#include "compose/SamplePage.h"
-#include "layout/PaperSizes.h"
+#include "window/Form1.h"
+#include "window/PageDesignTexts.h"
+#include "engine/compose/SamplePage.h"
+#include "engine/page/PaperSizes.h"
 #include "qt/DropOptionsGroup.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/PageDesignEntry.h"
+#include "window/PageDesignEntry.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "qt/PagePrinting.h"
 
-#include "app/Form1.h"
-#include "output/OutputTexts.h"
+#include "window/Form1.h"
+#include "window/OutputTexts.h"
 #include "platform/ReasonTexts.h"
 
 #include <QMessageBox>

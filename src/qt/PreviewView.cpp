@@ -1,6 +1,6 @@
 #include "qt/PreviewView.h"
 
-#include "platform/PreviewBox.h"
+#include "controls/PreviewBox.h"
 #include "qt/Twips.h"
 
 #include <QPainter>

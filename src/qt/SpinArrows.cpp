@@ -1,6 +1,6 @@
 #include "qt/SpinArrows.h"
 
-#include "platform/Controls.h"
+#include "controls/Controls.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

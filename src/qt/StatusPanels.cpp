@@ -1,6 +1,6 @@
 #include "qt/StatusPanels.h"
 
-#include "platform/Controls.h"
+#include "controls/Controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ControlInventory.h"
+#include "window/ControlInventory.h"
 
 #include <QRect>
 

@@ -1,0 +1,6 @@
+#include "controls/ImageControl.h"
+
+void ImageControl::setPicture(const PictureBox* box) {
+  shown_ = box;
+  notifyView();
+}

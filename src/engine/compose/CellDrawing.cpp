@@ -1,0 +1,43 @@
+#include "engine/compose/CellDrawing.h"
+
+#include "engine/compose/PicResizeAPI.h"
+#include "engine/page/PageGeometry.h"
+#include "platform/PictureBox.h"
+#include "platform/Resample.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+void drawPictureInArea(QImage& page, const QRect& area, const Picture& picture, PageDesign::Fitting fitting,
+                       QRgb background, PictureBox& origin, PictureBox& scratch) {
+  scratch.setBackground(background);
+  scratch.setWidth(area.width());
+  scratch.setHeight(area.height());
+  origin.setPicture(picture);
+  if (fitting == PageDesign::Fitting::Fit) {
+    FitPicture(scratch, origin);
+  } else {
+    const QRect covered = page_geometry::coverRect(area.size(), picture.natural);
+    scratch.cls();
+    // The whole picture is stretched and whatever overhangs the scratch box is clipped.
+    stretchAreaAverage(scratch.imageForDrawing(), covered, origin.image());
+  }
+  copyPixels(page, area.x(), area.y(), area.width(), area.height(), scratch.image());
+}
+
+QRect pictureDrawnRect(const QRect& area, QSize natural, PageDesign::Fitting fitting) {
+  if (fitting == PageDesign::Fitting::Fill) return area;
+  return FittedRect(QSizeF(area.size()), QSizeF(natural)).value_or(QRect()).translated(area.topLeft());
+}
+
+void drawPictureFrame(QImage& page, const QRect& drawn, int width, QRgb colour) {
+  if (width <= 0 || drawn.isEmpty()) return;
+  const int across = std::min(width, (drawn.width() + 1) / 2);
+  const int down = std::min(width, (drawn.height() + 1) / 2);
+  QPainter painter(&page);
+  painter.fillRect(QRect(drawn.left(), drawn.top(), drawn.width(), down), QColor(colour));
+  painter.fillRect(QRect(drawn.left(), drawn.bottom() - down + 1, drawn.width(), down), QColor(colour));
+  painter.fillRect(QRect(drawn.left(), drawn.top(), across, drawn.height()), QColor(colour));
+  painter.fillRect(QRect(drawn.right() - across + 1, drawn.top(), across, drawn.height()), QColor(colour));
+}

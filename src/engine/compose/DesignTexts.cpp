@@ -1,0 +1,24 @@
+#include "engine/compose/DesignTexts.h"
+
+#include "engine/compose/PageText.h"
+
+bool drawsTexts(const PageDesign& design, int index) {
+  return !design.caption.isEmpty() || (index == 0 && (!design.header.isEmpty() || !design.footer.isEmpty()));
+}
+
+QRect drawDesignTexts(QImage& page, const PageDesign& design, const page_geometry::PageFrame& frame, int index,
+                      const TemplateValues& values) {
+  const QRgb background = design.background.rgb();
+  QRect drawn;
+  const auto draw = [&](const QString& text, const QRect& band) {
+    if (text.isEmpty() || band.isEmpty()) return;
+    drawTextLine(page, band, expandTemplate(text, values), background, design.captionSize);
+    drawn |= band;
+  };
+  draw(design.caption, page_geometry::captionRect(frame, index));
+  if (index == 0) {
+    draw(design.header, page_geometry::headerRect(frame));
+    draw(design.footer, page_geometry::footerRect(frame));
+  }
+  return drawn;
+}

@@ -1,0 +1,55 @@
+#include "engine/compose/PageComposer.h"
+
+#include "engine/compose/CellDrawing.h"
+#include "engine/compose/DesignTexts.h"
+#include "engine/page/DesignedFrame.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureSource.h"
+
+#include <algorithm>
+
+PageComposer::PageComposer(PictureBox& canvas, PictureBox& origin, PictureBox& scratch, PictureSource& pictures)
+    : canvas_(canvas), origin_(origin), scratch_(scratch), pictures_(pictures) {}
+
+void PageComposer::lay(const page_geometry::PageFrame& frame, const PageDesign& design) {
+  frame_ = frame;
+  design_ = design;
+}
+
+DrawArea PageComposer::drawArea() const { return pictureDrawArea(frame_, design_.fitting); }
+
+void PageComposer::expect(const QStringList& paths) { pictures_.expect(paths, drawArea()); }
+
+void PageComposer::stopExpecting() { pictures_.stop(); }
+
+// A file that cannot be loaded draws nothing, so the cell stays free rather than showing the
+// previous file's picture again.
+PageComposer::Placement PageComposer::place(const QString& path, int cellIndex, int pageNumber) {
+  const LoadResult loaded = pictures_.load(path, drawArea());
+  if (!loaded.ok()) return {false, loaded.error};
+  const QRect cell = page_geometry::cellRect(frame_, cellIndex);
+  const QRect area = page_geometry::pictureRect(frame_, cellIndex);
+  drawPictureInArea(canvas_.imageForDrawing(cell), area, loaded.picture, design_.fitting, design_.background.rgb(), origin_,
+                    scratch_);
+  const QRect drawn = pictureDrawnRect(area, loaded.picture.natural, design_.fitting);
+  drawPictureFrame(canvas_.imageForDrawing(cell), drawn, design_.frame, design_.frameColour.rgb());
+  placed_.insert(cellIndex, {cellIndex, path, loaded.picture.natural, drawn});
+  ++placedSinceStart_;
+  QRect changed = cell;
+  if (drawsTexts(design_, cellIndex)) {
+    const TemplateValues values = fileTemplateValues(path, loaded.picture, placedSinceStart_, pageNumber, QDate::currentDate());
+    // A caption stays in its cell; the header and footer, drawn with the first cell, do not.
+    QImage& page = cellIndex == 0 ? canvas_.imageForDrawing() : canvas_.imageForDrawing(cell);
+    changed |= drawDesignTexts(page, design_, frame_, cellIndex, values);
+  }
+  canvas_.markChanged(changed);
+  return {true, loaded.note};
+}
+
+QList<PlacedCell> PageComposer::filledCells(int count) const {
+  QList<PlacedCell> cells;
+  for (const PlacedCell& cell : placed_)
+    if (cell.index < count) cells << cell;
+  std::sort(cells.begin(), cells.end(), [](const PlacedCell& a, const PlacedCell& b) { return a.index < b.index; });
+  return cells;
+}

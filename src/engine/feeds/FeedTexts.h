@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// What a watched folder's end or refusal is called, each text defined once; both front ends say
+// it. Japanese at the source, translated like the program's other texts.
+namespace feed_texts {
+QString folderGone(const QString& folder);
+QString cannotWatch(const QString& folder, const QString& reason);
+}  // namespace feed_texts

@@ -1,0 +1,142 @@
+#include "engine/options/OptionSchema.h"
+
+#include "engine/options/OptionTexts.h"
+#include "platform/NumberText.h"
+#include "platform/SettingsStore.h"
+
+#include <cstring>
+
+namespace {
+
+const QString kApp = QString::fromLatin1(kSettingsApp);
+const QString kSection = QString::fromLatin1(kSettingsSection);
+// Read back when a key is absent; no setting's text is this.
+const QString kAbsent = QStringLiteral("\x01");
+
+// A whole number within the row's limits; anything else is refused.
+bool readWhole(const QString& text, int minimum, int maximum, int& into) {
+  const auto value = number_text::readInt32(text);
+  if (!value || *value < minimum || *value > maximum) return false;
+  into = *value;
+  return true;
+}
+
+// "0" or "1"; anything else is refused.
+bool readSwitch(const QString& text, bool& into) {
+  if (text != u"0" && text != u"1") return false;
+  into = text == u"1";
+  return true;
+}
+
+QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+bool readColour(const QString& text, QColor& into) {
+  const QColor colour = QColor::fromString(text);
+  if (!colour.isValid()) return false;
+  into = colour;
+  return true;
+}
+
+#define WHOLE(member, lo, hi) \
+  [](const PageOptions& o) { return QString::number(o.member); }, \
+  [](PageOptions& o, const QString& t) { return readWhole(t, lo, hi, o.member); }
+#define SWITCH(member) \
+  [](const PageOptions& o) { return switchText(o.member); }, [](PageOptions& o, const QString& t) { return readSwitch(t, o.member); }
+#define TEXT(member) \
+  [](const PageOptions& o) { return o.member; }, [](PageOptions& o, const QString& t) { o.member = t; return true; }
+
+// The limits: beyond them no page the grid fields can hold makes sense.
+constexpr int kMaxSpacing = 10000;
+constexpr int kMaxTextSize = 1000;
+constexpr int kMaxDpi = 9600;
+
+const OptionRow kRows[] = {
+    {"Gap", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "gap", "N", WHOLE(design.gap, 0, kMaxSpacing), option_texts::gap},
+    {"Margin", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "margin", "N", WHOLE(design.margin, 0, kMaxSpacing),
+     option_texts::margin},
+    {"Background", "#000000", OptionRow::Kind::Colour, 0, 0, "background", "COLOR",
+     [](const PageOptions& o) { return o.design.background.name(); },
+     [](PageOptions& o, const QString& t) { return readColour(t, o.design.background); }, option_texts::background},
+    {"Fill", "0", OptionRow::Kind::Switch, 0, 1, "fill", "",
+     [](const PageOptions& o) { return switchText(o.design.fitting == PageDesign::Fitting::Fill); },
+     [](PageOptions& o, const QString& t) {
+       bool fill = false;
+       if (!readSwitch(t, fill)) return false;
+       o.design.fitting = fill ? PageDesign::Fitting::Fill : PageDesign::Fitting::Fit;
+       return true;
+     },
+     option_texts::fill},
+    {"Caption", "", OptionRow::Kind::Text, 0, 0, "caption", "TEMPLATE", TEXT(design.caption), option_texts::caption},
+    {"CaptionSize", "12", OptionRow::Kind::Whole, 1, kMaxTextSize, "caption-size", "N",
+     WHOLE(design.captionSize, 1, kMaxTextSize), option_texts::captionSize},
+    {"Header", "", OptionRow::Kind::Text, 0, 0, "header", "TEMPLATE", TEXT(design.header), option_texts::header},
+    {"Footer", "", OptionRow::Kind::Text, 0, 0, "footer", "TEMPLATE", TEXT(design.footer), option_texts::footer},
+    {"Frame", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "frame", "N", WHOLE(design.frame, 0, kMaxSpacing),
+     option_texts::frame},
+    {"FrameColor", "#ffffff", OptionRow::Kind::Colour, 0, 0, "frame-color", "COLOR",
+     [](const PageOptions& o) { return o.design.frameColour.name(); },
+     [](PageOptions& o, const QString& t) { return readColour(t, o.design.frameColour); }, option_texts::frameColour},
+    // The paper's flag and the resolution's are read by the command line itself: a paper is
+    // checked against the page size options, and the resolution sizes it.
+    {"Paper", "", OptionRow::Kind::Text, 0, 0, "", "", TEXT(design.paper), nullptr},
+    {"Dpi", "0", OptionRow::Kind::Whole, 0, kMaxDpi, "", "", WHOLE(design.dpi, 0, kMaxDpi), nullptr},
+    // Empty: the option buttons' JPG or BMP, as before the key existed.
+    {"SaveFormat", "", OptionRow::Kind::Choice, 0, 0, "", "",
+     [](const PageOptions& o) { return o.formatBeyondButtons ? pageFormatKey(*o.formatBeyondButtons) : QString(); },
+     [](PageOptions& o, const QString& t) {
+       if (t.isEmpty()) {
+         o.formatBeyondButtons.reset();
+         return true;
+       }
+       const std::optional<PageFormat> format = pageFormatFromKey(t);
+       if (!format || optionButtonOf(*format)) return false;
+       o.formatBeyondButtons = format;
+       return true;
+     },
+     nullptr},
+    {"SortOrder", "given", OptionRow::Kind::Choice, 0, 0, "", "", [](const PageOptions& o) { return dropOrderName(o.drop.order); },
+     [](PageOptions& o, const QString& t) {
+       const auto order = dropOrderFromName(t);
+       if (order) o.drop.order = *order;
+       return order.has_value();
+     },
+     nullptr},
+    {"SortReverse", "0", OptionRow::Kind::Switch, 0, 1, "", "", SWITCH(drop.reverse), nullptr},
+    {"Recursive", "0", OptionRow::Kind::Switch, 0, 1, "", "", SWITCH(drop.recursive), nullptr},
+    {"Index", "0", OptionRow::Kind::Switch, 0, 1, "", "", SWITCH(drop.pageIndex), nullptr},
+};
+
+#undef WHOLE
+#undef SWITCH
+#undef TEXT
+
+}  // namespace
+
+std::span<const OptionRow> optionSchema() { return kRows; }
+
+const OptionRow* optionRow(const char* key) {
+  for (const OptionRow& row : kRows)
+    if (std::strcmp(row.key, key) == 0) return &row;
+  return nullptr;
+}
+
+QSet<QString> loadOptions(SettingsStore& settings, PageOptions& options) {
+  QSet<QString> stored;
+  for (const OptionRow& row : kRows) {
+    const QString key = QString::fromLatin1(row.key);
+    const QString text = settings.read(kApp, kSection, key, kAbsent);
+    if (text == kAbsent) continue;
+    stored.insert(key);
+    if (!row.take(options, text)) row.take(options, QString::fromLatin1(row.defaultText));
+  }
+  return stored;
+}
+
+void storeOptions(const PageOptions& options, SettingsStore& settings, const QSet<QString>& keysStored) {
+  for (const OptionRow& row : kRows) {
+    const QString key = QString::fromLatin1(row.key);
+    const QString text = row.text(options);
+    if (text == QString::fromLatin1(row.defaultText) && !keysStored.contains(key)) continue;
+    settings.write(kApp, kSection, key, text);
+  }
+}

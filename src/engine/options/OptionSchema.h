@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/options/PageOptions.h"
+
+#include <QSet>
+#include <QString>
+
+#include <span>
+
+class SettingsStore;
+
+// One row per option beyond the window's designed controls: where it is stored, what it is by
+// default, the numbers it may take, its command-line flag and what the flag's help says. Settings
+// reading and writing, the command line and the dialogs' limits all come from here, so a value is
+// held to the same limits however it arrives.
+struct OptionRow {
+  enum class Kind { Whole, Switch, Text, Colour, Choice };
+
+  const char* key;          // in the settings file
+  const char* defaultText;  // what the key holds by default; a page is unchanged at it
+  Kind kind;
+  int minimum = 0, maximum = 0;  // for Whole
+  const char* flag = "";         // the --batch option, without its dashes; "" when it has none
+  const char* valueName = "";    // the flag's value in its help ("N", "COLOR"); "" for a switch
+  // The option's value as text, and taking a text (false, leaving the options as they were, when
+  // the text is not a value of the option).
+  QString (*text)(const PageOptions& options);
+  bool (*take)(PageOptions& options, const QString& text);
+  // The flag's help, translated.
+  QString (*help)();
+};
+
+std::span<const OptionRow> optionSchema();
+const OptionRow* optionRow(const char* key);
+
+// Reads every row from the settings; returns the keys the file held, so that storing them again
+// leaves a file that never had the others as it was. A stored text the row cannot take falls back
+// to the default.
+QSet<QString> loadOptions(SettingsStore& settings, PageOptions& options);
+// Writes each row that differs from its default or that the file held already.
+void storeOptions(const PageOptions& options, SettingsStore& settings, const QSet<QString>& keysStored);

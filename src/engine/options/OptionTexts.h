@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The help of each option beyond the window's designed controls, defined once; Japanese at the
+// source, translated like the program's other texts.
+namespace option_texts {
+QString gap();
+QString margin();
+QString background();
+QString fill();
+QString caption();
+QString captionSize();
+QString header();
+QString footer();
+QString frame();
+QString frameColour();
+}  // namespace option_texts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// How a page is designed beyond its grid: spacing, background, fitting, text on the sheet and
+// the paper it is meant for. Every default leaves a page exactly as the grid alone makes it.
+struct PageDesign {
+  enum class Fitting { Fit, Fill };
+
+  int gap = 0;      // pixels between neighbouring cells
+  int margin = 0;   // pixels around the grid, on every side
+  QColor background = QColor(0, 0, 0);  // bands, gaps and margin
+  Fitting fitting = Fitting::Fit;       // whole picture with bands, or the cell covered
+  QString caption;  // template of the line under each picture; empty for none
+  int captionSize = 12;  // pixels
+  QString header;   // templates of the page's top and bottom lines; empty for none
+  QString footer;
+  QString paper;    // a paper name ("A4", "A4-landscape"); empty: the page is sized in pixels
+  int dpi = 0;      // dots per inch written into saved pages; 0 keeps the files as they were
+  int frame = 0;    // pixels of line around each picture; 0 for none
+  QColor frameColour = QColor(255, 255, 255);
+
+  bool operator==(const PageDesign&) const = default;
+};

@@ -1,0 +1,50 @@
+#include "engine/page/PaperSizes.h"
+
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace paper_sizes {
+
+namespace {
+
+struct Paper {
+  const char* name;  // UTF-8
+  double width, height;  // millimetres, portrait
+};
+
+// Japanese photo prints and postcards, ISO A, JIS B, and US Letter (8.5 x 11 inches).
+const Paper kPapers[] = {
+    {"L判", 89, 127},   {"2L判", 127, 178}, {"はがき", 100, 148}, {"A4", 210, 297},
+    {"A3", 297, 420},    {"B5", 182, 257},   {"B4", 257, 364},      {"Letter", 215.9, 279.4},
+};
+
+const QString kLandscape = QStringLiteral("-landscape");
+
+}  // namespace
+
+QStringList paperNames() {
+  QStringList names;
+  for (const Paper& paper : kPapers) names << QString::fromUtf8(paper.name);
+  return names;
+}
+
+std::optional<QSizeF> millimetres(const QString& name) {
+  const bool landscape = name.endsWith(kLandscape, Qt::CaseInsensitive);
+  const QString base = landscape ? name.chopped(kLandscape.size()) : name;
+  for (const Paper& paper : kPapers) {
+    if (base.compare(QString::fromUtf8(paper.name), Qt::CaseInsensitive) != 0) continue;
+    const QSizeF size(paper.width, paper.height);
+    return landscape ? size.transposed() : size;
+  }
+  return std::nullopt;
+}
+
+std::optional<QSize> pixels(const QString& name, int dpi) {
+  const auto size = millimetres(name);
+  if (!size || dpi < 1) return std::nullopt;
+  const auto side = [dpi](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+  return QSize(side(size->width()), side(size->height()));
+}
+
+}  // namespace paper_sizes

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/sinks/PageFiles.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class PictureBox;
+
+// A page as it is handed to a sink: the canvas, its number, what its cells show, and how it is
+// to be encoded.
+struct FullPage {
+  const PictureBox& canvas;
+  std::int16_t number = 1;
+  QList<PlacedCell> cells;
+  int quality = 80;  // 0..100, for the formats that have one
+  int dpi = 0;       // stored in the file when above 0
+  QString paper;     // the design's paper, for the formats with a page size of their own
+};
+
+// What became of a page or of the end of a run, and the files written for it.
+struct SinkResult {
+  SaveOutcome outcome = SaveOutcome::Written;
+  QList<WrittenFile> written;
+};
+
+// Where full pages go: one class per way of writing them. A run begins, hands over its pages one
+// by one, and ends (the drop is over, CANCEL was pressed, the window closed, the watch stopped).
+// A sink that gathers pages writes them when the run ends.
+class PageSink {
+ public:
+  virtual ~PageSink() = default;
+
+  // The rows of the canvas above finishedRows will not change on this page.
+  virtual void rowsFinished(PictureBox& canvas, int finishedRows, int quality, int dpi) {
+    (void)canvas, (void)finishedRows, (void)quality, (void)dpi;
+  }
+  virtual SinkResult page(const FullPage& page, PageFiles& files) = 0;
+  virtual SinkResult end(PageFiles& files) {
+    (void)files;
+    return {};
+  }
+  // Whether a page handed over is written only when the run ends: another folder chosen after a
+  // failure would not help it then.
+  virtual bool gathers() const { return false; }
+};

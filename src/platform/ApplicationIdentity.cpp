@@ -1,0 +1,14 @@
+#include "platform/ApplicationIdentity.h"
+
+#include "PixquiltVersion.h"
+
+#include <QCoreApplication>
+
+QString programName() { return QStringLiteral("Pixquilt"); }
+
+void setApplicationIdentity() {
+  QCoreApplication::setApplicationName(programName());
+  QCoreApplication::setOrganizationName(programName());
+  QCoreApplication::setApplicationVersion(
+      QStringLiteral("%1.%2.%3").arg(PIXQUILT_VERSION_MAJOR).arg(PIXQUILT_VERSION_MINOR).arg(PIXQUILT_VERSION_PATCH));
+}

@@ -1,6 +1,0 @@
-#include "platform/ImageControl.h"
-
-void ImageControl::setPicture(const PictureBox* box) {
-  shown_ = box;
-  notifyView();
-}

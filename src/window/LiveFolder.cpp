@@ -1,0 +1,110 @@
+#include "window/LiveFolder.h"
+
+#include "window/Form1.h"
+#include "engine/feeds/FeedTexts.h"
+#include "window/LiveFolderTexts.h"
+#include "window/WindowTexts.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kBusyRetryMs = 100;
+
+}  // namespace
+
+LiveFolder::LiveFolder(Form1& form, FolderWatcher::Timing timing) : form_(form), feed_(timing) {
+  feed_.onWaiting = [this] { placeWaiting(); };
+  feed_.onFolderGone = [this] {
+    folderGone_ = true;
+    stop();
+  };
+}
+
+// Leaves the form's controls alone: at the window's end their views may be gone already.
+LiveFolder::~LiveFolder() {
+  feed_.stop();
+  for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
+}
+
+bool LiveFolder::start(const QString& folder) {
+  if (running_) return false;
+  if (const QString reason = feed_.start(folder); !reason.isEmpty()) {
+    form_.StatusBar1.setPanelText(1, feed_texts::cannotWatch(folder, reason));
+    return false;
+  }
+  folder_ = folder;
+  running_ = true;
+  stopAsked_ = folderGone_ = false;
+  unreadable_ = 0;
+  const qsizetype there = feed_.alreadyThere();
+  alreadyThereNote_ = there > 0 ? live_texts::alreadyThere(there) : QString();
+  WindowEvents& events = form_.events;
+  connections_ = {
+      QObject::connect(&events, &WindowEvents::stopWatchingRequested, &events, [this] { stop(); }),
+      QObject::connect(&events, &WindowEvents::pageWritten, &events, [this](const QString& path) { feed_.written(path); }),
+      // Counted by what the drop reports, so a page declined and emptied is never taken for a
+      // file that could not be read.
+      QObject::connect(&events, &WindowEvents::unreadable, &events,
+                       [this](const QString&, const QString&) {
+                         if (!placing_) return;
+                         ++unreadable_;
+                         unreadableInDrop_ = true;
+                       }),
+  };
+  form_.setWatching(true);
+  showStatus({});
+  return true;
+}
+
+void LiveFolder::stop() {
+  if (!running_) return;
+  stopAsked_ = true;
+  feed_.stop();
+  if (!placing_) finish();
+}
+
+// Waits while a drop runs (the watch may start during one); its files are placed after it.
+void LiveFolder::placeWaiting() {
+  if (placing_ || !running_) return;
+  if (form_.busy()) {
+    QTimer::singleShot(kBusyRetryMs, &guard_, [this] { placeWaiting(); });
+    return;
+  }
+  placing_ = true;
+  while (feed_.waiting() && !stopAsked_ && !form_.unloaded()) {
+    unreadableInDrop_ = false;
+    form_.Image2_OLEDragDrop({feed_.takeNext()}, true);
+    if (form_.unloaded()) break;
+    showStatus(unreadableInDrop_ ? form_.StatusBar1.panelToolTip(1) : QString());
+  }
+  placing_ = false;
+  if (stopAsked_) finish();
+}
+
+void LiveFolder::finish() {
+  running_ = false;
+  for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
+  connections_.clear();
+  form_.setWatching(false);
+  // The pages the watch gathered into a PDF are one file, written now.
+  if (!form_.unloaded()) form_.finishPdf();
+  form_.StatusBar1.setPanelText(1, folderGone_ ? feed_texts::folderGone(folder_) : live_texts::watchStopped(folder_));
+  if (onEnded) onEnded(folderGone_);
+}
+
+void LiveFolder::showStatus(const QString& lastNote) {
+  QStringList shown{live_texts::watching(folder_)};
+  if (!alreadyThereNote_.isEmpty()) shown << alreadyThereNote_;
+  if (unreadable_ > 0) shown << window_texts::unreadableCount(unreadable_);
+  form_.StatusBar1.setPanelText(1, shown.join(u' '), lastNote.isEmpty() ? form_.StatusBar1.panelToolTip(1) : lastNote);
+}
+
+void Form1::setWatching(bool watching) {
+  watching_ = watching;
+  // A watch is one long drop: {n} counts from its first file to its last.
+  if (watching) composer_.restartNumbering();
+  frmHozon.setEnabled(!watching);
+  frmSettei.setEnabled(!watching);
+  btnCancel.setEnabled(watching);
+}

@@ -1,0 +1,43 @@
+#include "window/LiveFolderTexts.h"
+
+#include <QCoreApplication>
+
+namespace live_texts {
+
+QString watchMenuItem() { return QCoreApplication::translate("LiveFolder", "フォルダーを監視…"); }
+QString chooseWatchFolder() { return QCoreApplication::translate("LiveFolder", "監視するﾌｫﾙﾀﾞｰを選んで下さい"); }
+
+QString watching(const QString& folder) { return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰを監視中: %1").arg(folder); }
+QString alreadyThere(qsizetype count) {
+  return QCoreApplication::translate("LiveFolder", "監視の開始前からある %1 ﾌｧｲﾙは置きません｡").arg(count);
+}
+QString watchStopped(const QString& folder) {
+  return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰの監視を終了しました: %1").arg(folder);
+}
+QString keptPageResumed(int cells) {
+  return QCoreApplication::translate("LiveFolder", "前回のﾍﾟｰｼﾞを復元しました｡(%1 枚)").arg(cells);
+}
+QString keptPageMissing(const QString& names, qsizetype count) {
+  return QCoreApplication::translate("LiveFolder", "！！前回のﾍﾟｰｼﾞの %1 ﾌｧｲﾙが見つからないため､空けてあります: %2").arg(count).arg(names);
+}
+QString keptPageUnreadable(const QString& path, const QString& reason) {
+  return QCoreApplication::translate("LiveFolder", "！！前回のﾍﾟｰｼﾞを復元できませんでした: %1 (%2)").arg(path, reason);
+}
+QString notAKeptPage() { return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞの記録として読めません"); }
+QString keptPageOtherGrid() { return QCoreApplication::translate("LiveFolder", "枚数かｻﾑﾈｲﾙの大きさが変わっています"); }
+
+QString dropGroup() { return QCoreApplication::translate("LiveFolder", "ﾌｧｲﾙの順序と範囲"); }
+QString order() { return QCoreApplication::translate("LiveFolder", "順序(&N)"); }
+QString orderName(int order) {
+  switch (order) {
+    case 1: return QCoreApplication::translate("LiveFolder", "名前の順");
+    case 2: return QCoreApplication::translate("LiveFolder", "撮影日時の順");
+    case 3: return QCoreApplication::translate("LiveFolder", "更新日時の順");
+    default: return QCoreApplication::translate("LiveFolder", "ﾄﾞﾛｯﾌﾟした順");
+  }
+}
+QString reverse() { return QCoreApplication::translate("LiveFolder", "逆の順(&V)"); }
+QString recursive() { return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&U)"); }
+QString pageIndex() { return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&X)"); }
+
+}  // namespace live_texts
