@@ -150,7 +150,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>使い方は &apos;pixquilt --batch --help&apos; で表示されます｡</source>
-        <translation>Try 'pixquilt --batch --help'.</translation>
+        <translation>Try &apos;pixquilt --batch --help&apos;.</translation>
     </message>
     <message>
         <source>%1 を読み込めませんでした: %2</source>
@@ -177,10 +177,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>%1 No: the file stays (--overwrite replaces it)</translation>
     </message>
     <message>
-        <source>答える人がいません: %1</source>
-        <translation>no one to answer: %1</translation>
-    </message>
-    <message>
         <source>%1 / %2 ﾌｧｲﾙ</source>
         <translation>%1 / %2 files</translation>
     </message>
@@ -198,7 +194,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>保存したﾍﾟｰｼﾞごとに､各ｾﾙの元ﾌｧｲﾙと位置を記録した &lt;ﾍﾟｰｼﾞのﾌｧｲﾙ名&gt;.json を書き込みます｡</source>
-        <translation>Beside each saved page, write &lt;page file name&gt;.json recording each cell's source file and where it lies on the page.</translation>
+        <translation>Beside each saved page, write &lt;page file name&gt;.json recording each cell&apos;s source file and where it lies on the page.</translation>
     </message>
     <message>
         <source>ﾌｫﾙﾀﾞｰを監視し､書き終わった画像ﾌｧｲﾙを届いた順に置きます｡監視の開始前からあるﾌｧｲﾙは置きません｡SIGINT か SIGTERM で､置いているﾌｧｲﾙを終えて途中のﾍﾟｰｼﾞを保存し､終了ｺｰﾄﾞ 0 で終わります｡ﾌｫﾙﾀﾞｰが削除されるか名前が変わったときは､途中のﾍﾟｰｼﾞを保存して終了ｺｰﾄﾞ 3 で終わります｡</source>
@@ -267,6 +263,14 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>--paper %1 を %2 dpi にすると､ﾍﾟｰｼﾞが 32767 画素を超えます</source>
         <translation>--paper %1 at %2 dpi makes a page of more than 32767 pixels</translation>
+    </message>
+    <message>
+        <source>各画像を囲む線の太さ(画素､省略時 0: 線なし)｡</source>
+        <translation>Width in pixels of a line around each picture (default 0: none).</translation>
+    </message>
+    <message>
+        <source>画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡</source>
+        <translation>Colour of the line around each picture: #rrggbb or a colour name (default white).</translation>
     </message>
 </context>
 <context>
@@ -385,7 +389,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>画像の大きさと分割のｲﾒｰｼﾞが表示されます｡</source>
-        <translation>Shows the page's size and how it is divided.</translation>
+        <translation>Shows the page&apos;s size and how it is divided.</translation>
     </message>
     <message>
         <source>総画素</source>
@@ -484,7 +488,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>ﾍﾟｰｼﾞの記録 %1 を書き込めませんでした: %2</source>
-        <translation>The page's record %1 could not be written: %2</translation>
+        <translation>The page&apos;s record %1 could not be written: %2</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙの順序と範囲</source>
@@ -583,15 +587,38 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
 </context>
 <context>
+    <name>Output</name>
+    <message>
+        <source>%1形式で書き込む機能がありません｡(Qt の画像形式ﾌﾟﾗｸﾞｲﾝ qt6-image-formats-plugins が必要です)</source>
+        <translation>Cannot write the %1 format. (Qt&apos;s image format plugins, qt6-image-formats-plugins, are needed.)</translation>
+    </message>
+    <message>
+        <source>自動保存の形式(&amp;F)</source>
+        <translation>Automatic Save &amp;Format</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾘﾝﾀｰ %1 で印刷できませんでした｡</source>
+        <translation>Could not print on the printer %1.</translation>
+    </message>
+</context>
+<context>
     <name>PageDesign</name>
     <message>
         <source> px</source>
         <translation> px</translation>
     </message>
     <message>
-        <source>{name} ファイル名　{stem} 拡張子を除いた名前　{folder} フォルダー名
-{date} 撮影日時　{n} 通し番号　{page} ページ番号
-{w} {h} 元の幅と高さ　{today} 今日の日付</source>
+        <source>{name} ファイル名&#x3000;{stem} 拡張子を除いた名前&#x3000;{folder} フォルダー名
+{date} 撮影日時&#x3000;{n} 通し番号&#x3000;{page} ページ番号
+{w} {h} 元の幅と高さ&#x3000;{today} 今日の日付</source>
         <translation>{name} file name   {stem} name without extension   {folder} folder name
 {date} date taken   {n} running number   {page} page number
 {w} {h} original width and height   {today} today&apos;s date</translation>
@@ -688,28 +715,13 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>%1 を %2 dpi にすると %3 × %4 ピクセルになり､大きすぎて設定できません｡(1 辺 %5 まで)</source>
         <translation>%1 at %2 dpi is %3 × %4 pixels, too large to set (at most %5 a side).</translation>
     </message>
-</context>
-<context>
-    <name>Output</name>
     <message>
-        <source>%1形式で書き込む機能がありません｡(Qt の画像形式ﾌﾟﾗｸﾞｲﾝ qt6-image-formats-plugins が必要です)</source>
-        <translation>Cannot write the %1 format. (Qt&apos;s image format plugins, qt6-image-formats-plugins, are needed.)</translation>
+        <source>枠線(&amp;F)</source>
+        <translation>&amp;Frame line</translation>
     </message>
     <message>
-        <source>自動保存の形式(&amp;F)</source>
-        <translation>Automatic Save &amp;Format</translation>
-    </message>
-    <message>
-        <source>印刷(&amp;P)…</source>
-        <translation>&amp;Print…</translation>
-    </message>
-    <message>
-        <source>印刷</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>ﾌﾟﾘﾝﾀｰ %1 で印刷できませんでした｡</source>
-        <translation>Could not print on the printer %1.</translation>
+        <source>枠線の色(&amp;A)</source>
+        <translation>Fr&amp;ame colour</translation>
     </message>
 </context>
 <context>
@@ -956,11 +968,11 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>ｳｲﾝﾄﾞｳの言語: ja (日本語､省略時) または en (英語)｡選んだ言語は保存されます｡</source>
-        <translation>The window's language: ja (Japanese, the default) or en (English); remembered.</translation>
+        <translation>The window&apos;s language: ja (Japanese, the default) or en (English); remembered.</translation>
     </message>
     <message>
         <source>ｳｲﾝﾄﾞｳを開かずにﾍﾟｰｼﾞを作成します｡そのｵﾌﾟｼｮﾝは &apos;pixquilt --batch --help&apos; で表示されます｡</source>
-        <translation>Compose the pages without a window; 'pixquilt --batch --help' lists its options.</translation>
+        <translation>Compose the pages without a window; &apos;pixquilt --batch --help&apos; lists its options.</translation>
     </message>
     <message>
         <source>ﾄﾞﾛｯﾌﾟしたときと同じように配置する画像ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰ｡</source>

@@ -3,6 +3,7 @@
 #include "window/Form1.h"
 #include "window/PageDesignTexts.h"
 #include "engine/compose/SamplePage.h"
+#include "engine/options/OptionSchema.h"
 #include "engine/page/PaperSizes.h"
 #include "qt/DropOptionsGroup.h"
 
@@ -28,9 +29,11 @@ namespace {
 // Room for a page and its preview's frame beside the fields.
 constexpr QSize kPreviewBox(320, 320);
 
-QSpinBox* pixelSpin(int minimum, int maximum, QWidget* parent) {
+// A number of pixels held to the limits its option has wherever it is set.
+QSpinBox* pixelSpin(const char* key, QWidget* parent) {
+  const OptionRow& row = *optionRow(key);
   auto* spin = new QSpinBox(parent);
-  spin->setRange(minimum, maximum);
+  spin->setRange(row.minimum, row.maximum);
   spin->setSuffix(texts::pixels());
   return spin;
 }
@@ -81,6 +84,7 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   showEntry(entryFor(form_.pageDesign()));
+  showSchemaFields(form_.pageDesign());
   previewTimer_.setSingleShot(true);
   connect(&previewTimer_, &QTimer::timeout, this, &PageDesignDialog::updatePreview);
   watchForChanges();
@@ -91,10 +95,10 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
 QWidget* PageDesignDialog::buildArrangement() {
   auto* group = new QGroupBox(texts::arrangementGroup(), this);
   auto* form = new QFormLayout(group);
-  gap_ = pixelSpin(0, 10000, group);
+  gap_ = pixelSpin("Gap", group);
   gap_->setObjectName(QStringLiteral("gap"));
   form->addRow(texts::gap(), gap_);
-  margin_ = pixelSpin(0, 10000, group);
+  margin_ = pixelSpin("Margin", group);
   margin_->setObjectName(QStringLiteral("margin"));
   form->addRow(texts::margin(), margin_);
 
@@ -118,6 +122,8 @@ QWidget* PageDesignDialog::buildArrangement() {
   fitting->addWidget(fit_);
   fitting->addWidget(fill_);
   form->addRow(QString(), fitting);
+
+  addSchemaFields(form, group);
   return group;
 }
 
@@ -131,7 +137,7 @@ QWidget* PageDesignDialog::buildTexts() {
     return field;
   };
   caption_ = templateField("caption", texts::caption());
-  captionSize_ = pixelSpin(1, 1000, group);
+  captionSize_ = pixelSpin("CaptionSize", group);
   captionSize_->setObjectName(QStringLiteral("captionSize"));
   form->addRow(texts::captionSize(), captionSize_);
   header_ = templateField("header", texts::header());
@@ -159,7 +165,7 @@ QWidget* PageDesignDialog::buildPaper() {
   qobject_cast<QLabel*>(form->labelForField(paperRow))->setBuddy(paper_);
   dpi_ = new QSpinBox(group);
   dpi_->setObjectName(QStringLiteral("dpi"));
-  dpi_->setRange(0, 9600);
+  dpi_->setRange(optionRow("Dpi")->minimum, optionRow("Dpi")->maximum);
   dpi_->setSuffix(QStringLiteral(" dpi"));
   dpi_->setSpecialValueText(texts::noDpi());
   form->addRow(texts::dpi(), dpi_);
@@ -201,6 +207,10 @@ void PageDesignDialog::watchForChanges() {
   const auto changed = [this] { previewTimer_.start(0); };
   for (QSpinBox* spin : {gap_, margin_, captionSize_, dpi_}) connect(spin, &QSpinBox::valueChanged, this, changed);
   for (QLineEdit* line : {caption_, header_, footer_}) connect(line, &QLineEdit::textChanged, this, changed);
+  for (const auto& [row, field] : schemaFields_) {
+    if (auto* spin = qobject_cast<QSpinBox*>(field)) connect(spin, &QSpinBox::valueChanged, this, changed);
+    if (auto* line = qobject_cast<QLineEdit*>(field)) connect(line, &QLineEdit::textChanged, this, changed);
+  }
   connect(background_, &QLineEdit::textChanged, this, [this, changed] {
     error_->hide();
     showColourSwatch();
@@ -230,8 +240,42 @@ void PageDesignDialog::showColourSwatch() {
   colourButton_->setIcon(QIcon(swatch));
 }
 
+void PageDesignDialog::addSchemaFields(QFormLayout* form, QWidget* group) {
+  for (const OptionRow& row : optionSchema()) {
+    if (!row.dialogLabel) continue;
+    QWidget* field = nullptr;
+    if (row.kind == OptionRow::Kind::Whole)
+      field = pixelSpin(row.key, group);
+    else
+      field = new QLineEdit(group);
+    field->setObjectName(QString::fromLatin1(row.flag));
+    form->addRow(row.dialogLabel(), field);
+    schemaFields_.append({&row, field});
+  }
+}
+
+void PageDesignDialog::showSchemaFields(const PageDesign& design) {
+  const PageOptions options{design, {}, {}};
+  for (const auto& [row, field] : schemaFields_) {
+    if (auto* spin = qobject_cast<QSpinBox*>(field)) spin->setValue(row->text(options).toInt());
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(row->text(options));
+  }
+}
+
+PageDesignReading PageDesignDialog::reading() const {
+  const PageDesignReading read = readEntry(entry());
+  if (!read.design) return read;
+  PageOptions options{*read.design, {}, {}};
+  for (const auto& [row, field] : schemaFields_) {
+    const auto* spin = qobject_cast<const QSpinBox*>(field);
+    const QString text = spin ? QString::number(spin->value()) : qobject_cast<const QLineEdit*>(field)->text().trimmed();
+    if (!row->take(options, text)) return {std::nullopt, texts::unknownColour(text)};
+  }
+  return {options.design, {}};
+}
+
 void PageDesignDialog::updatePreview() {
-  const PageDesignReading reading = readEntry(entry());
+  const PageDesignReading reading = this->reading();
   if (!reading.design) return;  // the last page that could be drawn stays
   const qreal ratio = devicePixelRatioF();
   const PreviewPage page = previewPage(form_, *reading.design, kPreviewBox * ratio);
@@ -242,7 +286,7 @@ void PageDesignDialog::updatePreview() {
 }
 
 void PageDesignDialog::accept() {
-  const PageDesignReading reading = readEntry(entry());
+  const PageDesignReading reading = this->reading();
   if (!reading.design) {
     error_->setText(reading.error);
     error_->show();

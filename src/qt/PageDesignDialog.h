@@ -3,6 +3,7 @@
 #include "window/PageDesignEntry.h"
 
 #include <QDialog>
+#include <QList>
 #include <QImage>
 #include <QTimer>
 
@@ -14,7 +15,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QFormLayout;
 class QSpinBox;
+struct OptionRow;
 
 // ページの詳細設定: the page-design options with a preview of one page filled with the sample
 // photograph. OK takes the fields into the form; Cancel and Escape leave it as it was.
@@ -33,7 +36,12 @@ class PageDesignDialog : public QDialog {
   QWidget* buildArrangement();
   QWidget* buildTexts();
   QWidget* buildPaper();
+  // The options of the schema that have a field of their own, each made from its row.
+  void addSchemaFields(QFormLayout* form, QWidget* group);
   void showEntry(const PageDesignEntry& entry);
+  void showSchemaFields(const PageDesign& design);
+  // The design the fields stand for, the schema's fields included; or why they cannot be taken.
+  PageDesignReading reading() const;
   void watchForChanges();
   void chooseColour();
   void showColourSwatch();
@@ -53,6 +61,7 @@ class PageDesignDialog : public QDialog {
   QComboBox* paper_ = nullptr;
   QCheckBox* landscape_ = nullptr;
   QSpinBox* dpi_ = nullptr;
+  QList<std::pair<const OptionRow*, QWidget*>> schemaFields_;
   QLabel* previewLabel_ = nullptr;
   QLabel* error_ = nullptr;
   DropOptionsGroup* dropOptions_ = nullptr;

@@ -1,6 +1,6 @@
 #include "support/FormFixture.h"
 
-#include "app/AddedSettings.h"
+#include "engine/options/OptionSchema.h"
 
 // The settings added after the first thirteen: absent from an older file they mean their
 // defaults and stay absent, stored they come back, and a value the form cannot take is the
@@ -13,7 +13,7 @@ TEST_F(AddedSettings, AtTheirDefaultsAreNeitherWrittenNorNeeded) {
   const int before = settings.writeCount();
   form->Form_Unload();
   EXPECT_EQ(settings.writeCount() - before, 13);
-  for (const AddedSetting& setting : addedSettingsTable()) EXPECT_EQ(stored(setting.key), "<absent>") << setting.key;
+  for (const OptionRow& setting : optionSchema()) EXPECT_EQ(stored(setting.key), "<absent>") << setting.key;
 }
 
 TEST_F(AddedSettings, StoredValuesComeBackAndKeysOnceStoredStayEvenAtTheirDefault) {
@@ -41,4 +41,22 @@ TEST_F(AddedSettings, ValuesTheFormCannotTakeFallBackToTheDefault) {
   store("Dpi", QStringLiteral("99999999999"));
   load();
   EXPECT_EQ(form->pageDesign(), PageDesign{});
+}
+
+// A stored value is held to the limits the command line and the dialog hold it to: beyond them it
+// is the default, never a page with no room for its pictures.
+TEST_F(AddedSettings, StoredValuesBeyondTheOptionsLimitsAreTheDefault) {
+  store("Gap", QStringLiteral("1000000000"));
+  store("Margin", QStringLiteral("10001"));
+  store("CaptionSize", QStringLiteral("2147483647"));
+  store("Frame", QStringLiteral("99999"));
+  store("FrameColor", QStringLiteral("nocolour"));
+  store("Dpi", QStringLiteral("9601"));
+  load();
+  EXPECT_EQ(form->pageDesign(), PageDesign{});
+  store("Gap", QStringLiteral("10000"));
+  store("Frame", QStringLiteral("10000"));
+  load();
+  EXPECT_EQ(form->pageDesign().gap, 10000) << "the limit itself is taken";
+  EXPECT_EQ(form->pageDesign().frame, 10000);
 }

@@ -1,6 +1,6 @@
 #include "support/FormFixture.h"
 
-#include "app/AddedSettings.h"
+#include "engine/options/OptionSchema.h"
 
 // The drop's order and scope and the page index are settings like the page design: absent they
 // are today's drop, stored they come back, and what the form cannot take is the default.

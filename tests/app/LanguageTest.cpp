@@ -1,5 +1,6 @@
-#include "app/Language.h"
-#include "app/WindowTexts.h"
+#include "engine/sinks/SinkTexts.h"
+#include "platform/Language.h"
+#include "window/WindowTexts.h"
 #include "platform/ReasonTexts.h"
 #include "platform/SettingsStore.h"
 
@@ -26,7 +27,7 @@ TEST(Language, JapaneseIsTheSourceAndEnglishIsTranslated) {
   {
     EnglishTexts english;
     EXPECT_EQ(window_texts::saveFullPageQuestion(), QStringLiteral("Save this page?"));
-    EXPECT_EQ(window_texts::replaceFileQuestion(QStringLiteral("/p/a.jpg")), QStringLiteral("Overwrite /p/a.jpg?"));
+    EXPECT_EQ(sink_texts::replaceFileQuestion(QStringLiteral("/p/a.jpg")), QStringLiteral("Overwrite /p/a.jpg?"));
     EXPECT_EQ(reason_texts::system(ENOSPC), QStringLiteral("There is not enough free space on the disk."));
     EXPECT_EQ(reason_texts::fromLibrary(QStringLiteral("Premature end of JPEG file")),
               QStringLiteral("Premature end of JPEG file."));

@@ -1,6 +1,6 @@
 #include "support/FormFixture.h"
 
-#include "app/SettingsTable.h"
+#include "window/SettingsTable.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>

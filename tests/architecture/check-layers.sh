@@ -1,21 +1,18 @@
 #!/usr/bin/env bash
 # Fails on any #include "folder/..." in src/ that reaches up or sideways: each folder may
-# include itself and the folders listed for it below, so no include cycle between folders can
-# form. Files directly in src/ (the program's main()) sit above everything.
+# include itself and the folders listed for it in the layer map (layers.txt beside this script
+# unless named), so no include cycle between folders can form. Files directly in src/ (the
+# program's main()) sit above everything.
 set -euo pipefail
 
-src=${1:?usage: check-layers.sh SRC_DIR}
+src=${1:?usage: check-layers.sh SRC_DIR [LAYERS_FILE]}
+layers=${2:-$(dirname "$0")/layers.txt}
 
-declare -A allowed=(
-  [platform]="platform"
-  [app]="app platform"
-  [layout]="layout app platform"
-  [compose]="compose layout app platform"
-  [output]="output layout app platform"
-  [about]="about app platform"
-  [qt]="qt layout compose output about app platform"
-  [batch]="batch layout compose output about app platform"
-)
+# Only the "folder: allowed..." lines; the "key = value" lines are for the call check.
+declare -A allowed=()
+while IFS=: read -r folder reached; do
+  allowed[$folder]=$reached
+done < <(grep -E '^[[:alnum:]_-]+:' "$layers")
 
 status=0
 while IFS= read -r file; do

@@ -69,9 +69,9 @@ class BatchDesign : public ::testing::Test {
 TEST_F(BatchDesign, GapMarginAndBackgroundColourTheSpaceBetween) {
   options.pageSize = QSize(640, 480);
   options.grid = QSize(2, 2);
-  options.gap = 10;
-  options.margin = 20;
-  options.background = QColor(QStringLiteral("white"));
+  giveOption(options, "Gap", QStringLiteral("10"));
+  giveOption(options, "Margin", QStringLiteral("20"));
+  giveOption(options, "Background", QStringLiteral("white"));
   const QString red = solid(QStringLiteral("red.png"), {295, 215}, kRed);
   options.inputs = QStringList(4, red);
   const QImage page = firstPage();
@@ -84,10 +84,51 @@ TEST_F(BatchDesign, GapMarginAndBackgroundColourTheSpaceBetween) {
     EXPECT_TRUE(isFilledWith(page.copy(QRect(corner, QSize(295, 215))), kRed)) << corner.x() << "," << corner.y();
 }
 
+// The frame line lies inside the picture it surrounds, so a fitted picture keeps its bands of
+// background and a neighbour is never touched; at 0, the default, nothing is drawn.
+TEST_F(BatchDesign, FrameLineSurroundsEachPictureInsideItsRectangle) {
+  options.pageSize = QSize(400, 200);
+  options.grid = QSize(2, 1);
+  giveOption(options, "Background", QStringLiteral("white"));
+  giveOption(options, "Frame", QStringLiteral("3"));
+  giveOption(options, "FrameColor", QStringLiteral("#0000ff"));
+  // 100 x 200 fitted into 200 x 200 is drawn 100 wide at x 50.
+  const QString red = solid(QStringLiteral("red.png"), {100, 200}, kRed);
+  options.inputs = {red, red};
+  const QImage page = firstPage();
+  ASSERT_EQ(page.size(), QSize(400, 200));
+  const QRgb blue = qRgb(0, 0, 255);
+  for (const int left : {50, 250}) {
+    EXPECT_TRUE(isFilledWith(page.copy(left, 0, 100, 3), blue)) << "top at " << left;
+    EXPECT_TRUE(isFilledWith(page.copy(left, 197, 100, 3), blue)) << "bottom at " << left;
+    EXPECT_TRUE(isFilledWith(page.copy(left, 0, 3, 200), blue)) << "left at " << left;
+    EXPECT_TRUE(isFilledWith(page.copy(left + 97, 0, 3, 200), blue)) << "right at " << left;
+    EXPECT_TRUE(isFilledWith(page.copy(left + 3, 3, 94, 194), kRed)) << "inside at " << left;
+    EXPECT_TRUE(isFilledWith(page.copy(left - 50, 0, 50, 200), kWhite)) << "band left of " << left;
+  }
+}
+
+TEST(BatchFrameCommandLine, TakesAWidthAndAColourAndRefusesWhatIsNeither) {
+  const BatchCommand given =
+      parseBatchCommand({"pixquilt", "--batch", "--frame", "4", "--frame-color", "navy", "a.jpg"}, 1, QStringLiteral("/"));
+  ASSERT_EQ(given.kind, BatchCommand::Kind::Run) << given.text.toStdString();
+  EXPECT_EQ(givenOption(given.options, "Frame"), QStringLiteral("4"));
+  EXPECT_EQ(givenOption(given.options, "FrameColor"), QStringLiteral("navy"));
+  for (const QStringList& bad : {QStringList{"--frame", "-1"}, QStringList{"--frame", "10001"}, QStringList{"--frame", "thick"},
+                                 QStringList{"--frame-color", "no-such-colour"}}) {
+    const BatchCommand refused = parseBatchCommand(QStringList{"pixquilt", "--batch"} + bad + QStringList{"a.jpg"}, 1, QStringLiteral("/"));
+    EXPECT_EQ(refused.kind, BatchCommand::Kind::UsageError) << bad.join(u' ').toStdString();
+    EXPECT_TRUE(refused.text.contains(bad.first().mid(2))) << refused.text.toStdString();
+  }
+  const BatchCommand help = parseBatchCommand({"pixquilt", "--batch", "--help"}, 1, QStringLiteral("/"));
+  EXPECT_TRUE(help.text.contains(QStringLiteral("--frame <N>"))) << help.text.toStdString();
+  EXPECT_TRUE(help.text.contains(QStringLiteral("--frame-color <COLOR>"))) << help.text.toStdString();
+}
+
 TEST_F(BatchDesign, FillCropsWithoutBands) {
   options.pageSize = QSize(200, 100);
   options.grid = QSize(1, 1);
-  options.fill = true;
+  giveOption(options, "Fill", QStringLiteral("1"));
   QImage tall(100, 300, QImage::Format_RGB32);
   tall.fill(qRgb(0, 0, 255));
   for (int y = 150; y < 300; ++y)
@@ -103,10 +144,10 @@ TEST_F(BatchDesign, FillCropsWithoutBands) {
 TEST_F(BatchDesign, CaptionAndHeaderPutTextOnThePage) {
   options.pageSize = QSize(400, 300);
   options.grid = QSize(2, 1);
-  options.background = QColor(QStringLiteral("#ffffff"));
-  options.caption = QStringLiteral("{name}");
-  options.header = QStringLiteral("{folder} {page}");
-  options.captionSize = 20;
+  giveOption(options, "Background", QStringLiteral("#ffffff"));
+  giveOption(options, "Caption", QStringLiteral("{name}"));
+  giveOption(options, "Header", QStringLiteral("{folder} {page}"));
+  giveOption(options, "CaptionSize", QStringLiteral("20"));
   options.inputs = {solid(QStringLiteral("a.png"), {100, 100}, kRed), solid(QStringLiteral("b.png"), {100, 100}, kRed)};
   const QImage page = firstPage();
   ASSERT_EQ(page.size(), QSize(400, 300));
@@ -168,20 +209,20 @@ TEST(BatchDesignCommandLine, ReadsEveryDesignOption) {
       1, QStringLiteral("/"));
   ASSERT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
   const BatchOptions& o = command.options;
-  EXPECT_EQ(o.gap, 8);
-  EXPECT_EQ(o.margin, 16);
-  EXPECT_EQ(o.background, QColor(0, 0, 128));
-  EXPECT_EQ(o.fill, true);
-  EXPECT_EQ(o.caption, QStringLiteral("{name} {n}"));
-  EXPECT_EQ(o.captionSize, 14);
-  EXPECT_EQ(o.header, QStringLiteral("ﾍﾟｰｼﾞ {page}"));
-  EXPECT_EQ(o.footer, QString()) << "given empty: no footer for this run";
+  EXPECT_EQ(givenOption(o, "Gap"), QStringLiteral("8"));
+  EXPECT_EQ(givenOption(o, "Margin"), QStringLiteral("16"));
+  EXPECT_EQ(QColor::fromString(givenOption(o, "Background").value_or(QString())), QColor(0, 0, 128));
+  EXPECT_EQ(givenOption(o, "Fill"), QStringLiteral("1"));
+  EXPECT_EQ(givenOption(o, "Caption"), QStringLiteral("{name} {n}"));
+  EXPECT_EQ(givenOption(o, "CaptionSize"), QStringLiteral("14"));
+  EXPECT_EQ(givenOption(o, "Header"), QStringLiteral("ﾍﾟｰｼﾞ {page}"));
+  EXPECT_EQ(givenOption(o, "Footer"), QString()) << "given empty: no footer for this run";
   EXPECT_EQ(o.paper, QStringLiteral("はがき-landscape"));
   EXPECT_EQ(o.dpi, 350);
   EXPECT_EQ(requestedPageSize(o), QSize(2039, 1378));
 
   const BatchCommand plain = parseBatchCommand({"pixquilt", "--batch", "a.jpg"}, 1, QStringLiteral("/"));
-  EXPECT_FALSE(plain.options.gap || plain.options.background || plain.options.fill || plain.options.caption ||
+  EXPECT_FALSE(!plain.options.pageOptions.isEmpty() ||
                plain.options.paper || plain.options.dpi)
       << "nothing given keeps the stored design";
 }

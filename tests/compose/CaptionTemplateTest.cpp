@@ -1,4 +1,4 @@
-#include "compose/CaptionTemplate.h"
+#include "engine/compose/CaptionTemplate.h"
 
 #include "platform/Picture.h"
 #include "support/QtPrinters.h"

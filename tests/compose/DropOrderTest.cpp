@@ -1,4 +1,4 @@
-#include "compose/DropOrder.h"
+#include "engine/feeds/DropOrder.h"
 #include "support/ExifPhotos.h"
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "compose/DroppedFiles.h"
+#include "engine/feeds/DroppedFiles.h"
 #include "platform/ImageLoader.h"
 #include "platform/NativePath.h"
 

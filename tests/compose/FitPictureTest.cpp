@@ -1,4 +1,4 @@
-#include "compose/PicResizeAPI.h"
+#include "engine/compose/PicResizeAPI.h"
 
 #include "platform/VbColor.h"
 #include "support/TestImages.h"

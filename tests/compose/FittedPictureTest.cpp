@@ -1,5 +1,5 @@
-#include "compose/FittedPicture.h"
-#include "compose/PicResizeAPI.h"
+#include "engine/compose/FittedPicture.h"
+#include "engine/compose/PicResizeAPI.h"
 #include "support/TestImages.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "app/WindowTexts.h"
-#include "compose/LiveFolder.h"
+#include "window/WindowTexts.h"
+#include "window/LiveFolder.h"
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
 #include "support/WaitFor.h"

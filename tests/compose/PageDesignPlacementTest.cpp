@@ -1,10 +1,11 @@
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
 
-#include "compose/DesignedFrame.h"
-#include "compose/PageText.h"
-#include "layout/PageGeometry.h"
-#include "layout/PaperSizes.h"
+#include "engine/page/DesignedFrame.h"
+#include "engine/compose/PageText.h"
+#include "engine/page/PageGeometry.h"
+#include "engine/page/PaperSizes.h"
+#include "window/PageDesignEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ class DesignedPage : public FormFixture {
     image.fill(colour);
     return picture(name, image);
   }
-  page_geometry::PageFrame frame() const { return formPageFrame(*form); }
+  page_geometry::PageFrame frame() const { return form->pageFrame(); }
   const QImage& canvas() const { return form->PicThumDest.image(); }
 
   RecordingSource recording;

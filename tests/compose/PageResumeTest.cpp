@@ -1,5 +1,5 @@
-#include "app/PageState.h"
-#include "compose/PageResume.h"
+#include "window/PageState.h"
+#include "window/PageResume.h"
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
 
@@ -66,7 +66,7 @@ TEST_F(KeptPage, AMissingFileLeavesItsCellEmptyAndIsNamed) {
 // closed with an empty page keeps none.
 TEST_F(KeptPage, AResetOrAnEmptyPageForgetsIt) {
   ASSERT_TRUE(QFile::exists(statePath));
-  form->onPageDiscarded = [this] { forgetPageState(statePath); };
+  QObject::connect(&form->events, &WindowEvents::pageDiscarded, [this] { forgetPageState(statePath); });
   form->BtnAllReset_Click();
   EXPECT_FALSE(QFile::exists(statePath));
 

@@ -1,4 +1,4 @@
-#include "compose/PrefetchingPictureSource.h"
+#include "engine/compose/PrefetchingPictureSource.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
 
-#include "compose/SamplePage.h"
+#include "engine/compose/SamplePage.h"
 
 // The preview's sample page is made by the very drawing that makes real pages: the same photograph
 // dropped into every cell of the window's page gives the same pixels.

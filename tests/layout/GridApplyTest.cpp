@@ -1,4 +1,4 @@
-#include "layout/GridGeometry.h"
+#include "engine/page/GridGeometry.h"
 #include "support/FormFixture.h"
 
 using grid_geometry::dropArea;

@@ -1,4 +1,4 @@
-#include "layout/PageDesignEntry.h"
+#include "window/PageDesignEntry.h"
 
 #include "support/FormFixture.h"
 

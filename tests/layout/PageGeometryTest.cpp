@@ -1,4 +1,4 @@
-#include "layout/PageGeometry.h"
+#include "engine/page/PageGeometry.h"
 
 #include "platform/NumberText.h"
 

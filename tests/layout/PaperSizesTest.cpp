@@ -1,4 +1,5 @@
-#include "layout/PaperSizes.h"
+#include "engine/page/PaperSizes.h"
+#include "window/PageDesignEntry.h"
 #include "support/FormFixture.h"
 
 namespace {

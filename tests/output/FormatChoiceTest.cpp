@@ -25,7 +25,7 @@ TEST_F(FormatChoice, AFormatBeyondTheButtonsIsStoredBesideSaveModeAndComesBack) 
   store("SaveMode", QStringLiteral("1"));
   load();
   int changes = 0;
-  form->onAutoSaveFormatChanged = [&changes] { ++changes; };
+  QObject::connect(&form->events, &WindowEvents::autoSaveFormatChanged, [&changes] { ++changes; });
   form->chooseAutoSaveFormat(PageFormat::WebP);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(form->autoSaveFormat(), PageFormat::WebP);

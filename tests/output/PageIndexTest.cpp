@@ -1,4 +1,4 @@
-#include "output/PageIndex.h"
+#include "engine/sinks/PageIndex.h"
 #include "support/ExifPhotos.h"
 #include "support/FormFixture.h"
 

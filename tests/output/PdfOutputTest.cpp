@@ -1,4 +1,4 @@
-#include "output/PdfPageGeometry.h"
+#include "engine/sinks/PdfPageGeometry.h"
 #include "platform/ImageWriter.h"
 #include "platform/PdfPages.h"
 #include "support/FormFixture.h"

@@ -1,7 +1,13 @@
-#include "app/Form1.h"
+#include "engine/compose/PageComposer.h"
+#include "engine/page/DesignedFrame.h"
+#include "engine/page/LinkedValues.h"
+#include "engine/run/CancelToken.h"
+#include "engine/run/PageRun.h"
+#include "engine/sinks/PageOutput.h"
+#include "platform/PictureBox.h"
 #include "platform/PictureSource.h"
-#include "platform/SettingsStore.h"
-#include "support/FakeUiServices.h"
+#include "platform/VbColor.h"
+#include "support/ScriptedPageQuestions.h"
 #include "support/TestImages.h"
 
 #include <QDir>
@@ -78,19 +84,8 @@ Outcome runDrop(const StreamCase& c, bool streamed) {
     EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
   }
 
-  FakeUiServices ui;
-  MemorySettingsStore settings;
-  DirectPictureSource pictures;
-  Form1 form(ui, settings, pictures, Form1::SaveFolder::StaysInTextFolder);
-  if (streamed) form.encodeJpegPagesAsTheyFill();
-  form.Form_Load();
-  form.CmbSettei.setListIndex(0);
-  form.textSizeX.setText(QString::number(c.page.width()));
-  form.textSizeY.setText(QString::number(c.page.height()));
-  form.textTATE.setText(QString::number(c.grid.width()));
-  form.textYOKO.setText(QString::number(c.grid.height()));
+  PageDesign design;
   if (c.designed) {
-    PageDesign design;
     design.gap = 9;
     design.margin = 13;
     design.background = QColor(20, 90, 60);
@@ -98,22 +93,34 @@ Outcome runDrop(const StreamCase& c, bool streamed) {
     design.caption = QStringLiteral("{n} {name}");
     design.header = QStringLiteral("page {page}");
     design.footer = QStringLiteral("{today}");
-    form.setPageDesign(design);
   }
-  form.textFolder.setText(QDir::toNativeSeparators(folder) + QDir::separator());
-  form.textFileName.setText(QStringLiteral("page"));
-  form.Slider1.setValue(85);
-  form.optSaveMode.select(c.bmp ? 1 : 0);
-  form.btnSet_Click();
-  ui.chooseFolders({root.filePath(QStringLiteral("other"))});
-  ui.answer({true});  // the partly filled last page is saved
-  form.Image2_OLEDragDrop(paths, true);
+  const auto cellSide = [](int page, int count) { return int(*linked_values::quotient(QString::number(page), QString::number(count))); };
+  const QSize cell(cellSide(c.page.width(), c.grid.width()), cellSide(c.page.height(), c.grid.height()));
+  PictureBox canvas(QStringLiteral("PicThumDest"), design.background.rgb());
+  PictureBox origin(QStringLiteral("PicOrigin"), kFittingBackground, true);
+  PictureBox scratch(QStringLiteral("PicThumSrc"), rgbFromVbColor(vb_colors::Black));
+  if (streamed) canvas.deferBackground();
+  canvas.move(0, 0, c.page.width(), c.page.height());
+  canvas.clearPicture();
+  DirectPictureSource pictures;
+  PageComposer composer(canvas, origin, scratch, pictures);
+  composer.lay(designedFrame(design, c.page, c.grid.width(), c.grid.height(), cell), design);
+  ScriptedPageQuestions questions;
+  questions.folders = {root.filePath(QStringLiteral("other"))};
+  CancelToken cancel;
+  PageOutput output(questions);
+  output.files().naming() = {QDir::toNativeSeparators(folder) + QDir::separator(), QStringLiteral("page"), 3, false};
+  output.choose({c.bmp ? PageFormat::Bmp : PageFormat::Jpeg, streamed, false});
+  PageRun run(composer, output, questions, cancel, {c.grid.width() * c.grid.height(), 1, true, 85});
+  run.place(paths);
+  run.savePartialPage();  // the partly filled last page is saved
+  run.end();
 
   Outcome outcome;
   for (const char* name : {"out", "other"})
     for (const auto& [file, bytes] : filesIn(QDir(root.filePath(QString::fromLatin1(name)))))
       outcome.written[QString::fromLatin1(name) + u'/' + file] = bytes;
-  for (const auto& message : ui.messages()) outcome.messages.push_back(QString(message.text).replace(temp.path(), QStringLiteral("<dir>")));
+  for (const QString& message : questions.messages) outcome.messages.push_back(QString(message).replace(temp.path(), QStringLiteral("<dir>")));
   return outcome;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ImageLoader.h"
 
-#include "compose/PicResizeAPI.h"
+#include "engine/compose/PicResizeAPI.h"
 #include "platform/JpegDecoder.h"
 #include "platform/VbColor.h"
 #include "support/TempFolderTest.h"

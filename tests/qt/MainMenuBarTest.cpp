@@ -1,4 +1,4 @@
-#include "app/ControlInventory.h"
+#include "window/ControlInventory.h"
 #include "qt/MainMenuBar.h"
 #include "qt/PageDesignDialog.h"
 #include "qt/Twips.h"

@@ -1,5 +1,5 @@
-#include "app/ControlInventory.h"
-#include "app/Language.h"
+#include "window/ControlInventory.h"
+#include "platform/Language.h"
 #include "qt/DropArea.h"
 #include "qt/MainWindow.h"
 #include "qt/PreviewView.h"

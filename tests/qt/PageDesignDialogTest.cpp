@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "window/Form1.h"
 #include "qt/PageDesignDialog.h"
 #include "qt/WindowFixture.h"
 
@@ -204,4 +204,31 @@ TEST_F(DesignDialog, OkWithAPaperWritesThePageSize) {
   EXPECT_EQ(widget<QLineEdit>("textSizeX")->text(), "874");  // 148 mm at 150 dpi
   EXPECT_EQ(widget<QLineEdit>("textSizeY")->text(), "591");
   EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "437");
+}
+
+// The frame line is a row of the option schema: its field comes from the row, with the row's
+// limits, shows the form's value, and what is typed there reaches the form and the settings.
+TEST_F(DesignDialog, TheFrameLineFieldsComeFromTheOptionSchema) {
+  auto* width = field<QSpinBox>("frame");
+  auto* colour = field<QLineEdit>("frame-color");
+  ASSERT_TRUE(width && colour);
+  EXPECT_EQ(width->value(), 0);
+  EXPECT_EQ(width->minimum(), 0);
+  EXPECT_EQ(width->maximum(), 10000);
+  EXPECT_EQ(colour->text(), "#ffffff");
+  alt(Qt::Key_F);
+  EXPECT_EQ(QApplication::focusWidget(), width);
+  typeOver(QStringLiteral("5"));
+  colour->setText(QStringLiteral("no-such-colour"));
+  dialog->accept();
+  EXPECT_FALSE(dialogClosed()) << "a colour that is none is refused";
+  EXPECT_EQ(form->pageDesign().frame, 0);
+  colour->setText(QStringLiteral("red"));
+  dialog->accept();
+  EXPECT_TRUE(dialogClosed());
+  EXPECT_EQ(form->pageDesign().frame, 5);
+  EXPECT_EQ(form->pageDesign().frameColour, QColor(Qt::red));
+  form->Form_Unload();
+  EXPECT_EQ(stored("Frame"), "5");
+  EXPECT_EQ(stored("FrameColor"), "#ff0000");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LanguageChoice.h"
+#include "window/LanguageChoice.h"
 #include "qt/DropArea.h"
 #include "qt/MainWindow.h"
 #include "support/FormFixture.h"

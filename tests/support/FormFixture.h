@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Form1.h"
+#include "window/Form1.h"
 #include "platform/PictureSource.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeUiServices.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #ifdef PIXQUILT_BATCH_TESTS
-#include "app/Language.h"
+#include "platform/Language.h"
 #endif
 
 // gtest first, so that listing the tests (CTest's discovery) needs no display; then the

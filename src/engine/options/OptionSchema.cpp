@@ -37,9 +37,11 @@ bool readColour(const QString& text, QColor& into) {
   return true;
 }
 
-#define WHOLE(member, lo, hi) \
-  [](const PageOptions& o) { return QString::number(o.member); }, \
-  [](PageOptions& o, const QString& t) { return readWhole(t, lo, hi, o.member); }
+// A whole-number row: its limits written once, for the row and for what it takes.
+#define WHOLE_ROW(key, defaultText, member, lo, hi, flag, help)                                           \
+  {key, defaultText, OptionRow::Kind::Whole, lo, hi, flag, flag[0] ? "N" : "",                             \
+   [](const PageOptions& o) { return QString::number(o.member); },                                        \
+   [](PageOptions& o, const QString& t) { return readWhole(t, lo, hi, o.member); }, help}
 #define SWITCH(member) \
   [](const PageOptions& o) { return switchText(o.member); }, [](PageOptions& o, const QString& t) { return readSwitch(t, o.member); }
 #define TEXT(member) \
@@ -51,9 +53,8 @@ constexpr int kMaxTextSize = 1000;
 constexpr int kMaxDpi = 9600;
 
 const OptionRow kRows[] = {
-    {"Gap", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "gap", "N", WHOLE(design.gap, 0, kMaxSpacing), option_texts::gap},
-    {"Margin", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "margin", "N", WHOLE(design.margin, 0, kMaxSpacing),
-     option_texts::margin},
+    WHOLE_ROW("Gap", "0", design.gap, 0, kMaxSpacing, "gap", option_texts::gap),
+    WHOLE_ROW("Margin", "0", design.margin, 0, kMaxSpacing, "margin", option_texts::margin),
     {"Background", "#000000", OptionRow::Kind::Colour, 0, 0, "background", "COLOR",
      [](const PageOptions& o) { return o.design.background.name(); },
      [](PageOptions& o, const QString& t) { return readColour(t, o.design.background); }, option_texts::background},
@@ -67,19 +68,21 @@ const OptionRow kRows[] = {
      },
      option_texts::fill},
     {"Caption", "", OptionRow::Kind::Text, 0, 0, "caption", "TEMPLATE", TEXT(design.caption), option_texts::caption},
-    {"CaptionSize", "12", OptionRow::Kind::Whole, 1, kMaxTextSize, "caption-size", "N",
-     WHOLE(design.captionSize, 1, kMaxTextSize), option_texts::captionSize},
+    WHOLE_ROW("CaptionSize", "12", design.captionSize, 1, kMaxTextSize, "caption-size", option_texts::captionSize),
     {"Header", "", OptionRow::Kind::Text, 0, 0, "header", "TEMPLATE", TEXT(design.header), option_texts::header},
     {"Footer", "", OptionRow::Kind::Text, 0, 0, "footer", "TEMPLATE", TEXT(design.footer), option_texts::footer},
-    {"Frame", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "frame", "N", WHOLE(design.frame, 0, kMaxSpacing),
-     option_texts::frame},
+    {"Frame", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "frame", "N",
+     [](const PageOptions& o) { return QString::number(o.design.frame); },
+     [](PageOptions& o, const QString& t) { return readWhole(t, 0, kMaxSpacing, o.design.frame); }, option_texts::frame,
+     option_texts::frameLabel},
     {"FrameColor", "#ffffff", OptionRow::Kind::Colour, 0, 0, "frame-color", "COLOR",
      [](const PageOptions& o) { return o.design.frameColour.name(); },
-     [](PageOptions& o, const QString& t) { return readColour(t, o.design.frameColour); }, option_texts::frameColour},
+     [](PageOptions& o, const QString& t) { return readColour(t, o.design.frameColour); }, option_texts::frameColour,
+     option_texts::frameColourLabel},
     // The paper's flag and the resolution's are read by the command line itself: a paper is
     // checked against the page size options, and the resolution sizes it.
     {"Paper", "", OptionRow::Kind::Text, 0, 0, "", "", TEXT(design.paper), nullptr},
-    {"Dpi", "0", OptionRow::Kind::Whole, 0, kMaxDpi, "", "", WHOLE(design.dpi, 0, kMaxDpi), nullptr},
+    WHOLE_ROW("Dpi", "0", design.dpi, 0, kMaxDpi, "", nullptr),
     // Empty: the option buttons' JPG or BMP, as before the key existed.
     {"SaveFormat", "", OptionRow::Kind::Choice, 0, 0, "", "",
      [](const PageOptions& o) { return o.formatBeyondButtons ? pageFormatKey(*o.formatBeyondButtons) : QString(); },
@@ -106,7 +109,7 @@ const OptionRow kRows[] = {
     {"Index", "0", OptionRow::Kind::Switch, 0, 1, "", "", SWITCH(drop.pageIndex), nullptr},
 };
 
-#undef WHOLE
+#undef WHOLE_ROW
 #undef SWITCH
 #undef TEXT
 

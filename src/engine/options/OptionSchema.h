@@ -28,6 +28,9 @@ struct OptionRow {
   bool (*take)(PageOptions& options, const QString& text);
   // The flag's help, translated.
   QString (*help)();
+  // The label of the option's own field in the page-design dialog, translated; null for an
+  // option the dialog shows in a way of its own, or not at all.
+  QString (*dialogLabel)() = nullptr;
 };
 
 std::span<const OptionRow> optionSchema();

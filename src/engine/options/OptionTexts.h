@@ -15,4 +15,7 @@ QString header();
 QString footer();
 QString frame();
 QString frameColour();
+// Labels of the page-design dialog's fields.
+QString frameLabel();
+QString frameColourLabel();
 }  // namespace option_texts
