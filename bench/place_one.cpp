@@ -6,11 +6,11 @@
 // Without a photo, a 4000 × 3000 JPEG of photo-like texture is made in a temporary folder.
 
 #include "MedianTime.h"
-#include "app/Form1.h"
+#include "window/Form1.h"
 #include "platform/PictureSource.h"
 #include "platform/Resample.h"
 #include "platform/SettingsStore.h"
-#include "platform/UiServices.h"
+#include "window/UiServices.h"
 
 #include <QGuiApplication>
 #include <QImage>
