@@ -156,8 +156,8 @@ TEST_F(DesignDialog, AnUnknownColourIsRefusedWithItsReason) {
 
 // Tab walks the fields from top to bottom, then to the buttons.
 TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
-  const QStringList expected = {"gap", "margin", "background", "chooseColour", "fit", "caption", "captionSize",
-                                "header", "footer", "paper", "landscape", "dpi"};
+  const QStringList expected = {"gap",     "margin",      "background", "chooseColour", "fit",   "frame",     "frame-color",
+                                "caption", "captionSize", "header",     "footer",       "paper", "landscape", "dpi"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QWidget* focused = QApplication::focusWidget();
