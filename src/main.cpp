@@ -1,11 +1,12 @@
 #include "platform/ApplicationIdentity.h"
 #include "window/Form1.h"
 #include "platform/Language.h"
-#include "window/PageState.h"
+#include "engine/run/PageState.h"
 #include "window/LanguageChoice.h"
 #include "batch/BatchMain.h"
 #include "batch/BatchOptions.h"
 #include "window/PageResume.h"
+#include "platform/StopSignals.h"
 #include "engine/compose/PrefetchingPictureSource.h"
 #include "platform/NativePath.h"
 #include "platform/SettingsStore.h"
@@ -69,6 +70,9 @@ int windowMain(int argc, char** argv, std::optional<Language> asked) {
   MainWindow window(form, languageChoice);
   ui.setOwner(&window);
   window.show();
+  // A log-out or a service manager ends the program with a signal: it closes as the close box
+  // does, so the settings and the page being built are kept.
+  const StopSignals closeOnSignal([&window] { window.close(); });
   dropFilesAfterStartUp(window, ui, parser.positionalArguments());
   if (parser.isSet(QStringLiteral("watch"))) {
     const QString folder = QDir(QDir::currentPath()).absoluteFilePath(parser.value(QStringLiteral("watch")));

@@ -73,5 +73,6 @@ constexpr int kOk = 0;
 constexpr int kUnreadableFiles = 1;  // pages written, some files passed over
 constexpr int kStopped = 2;          // a page could not be written; the run stopped there
 constexpr int kWatchEnded = 3;       // the watched folder went away; the pages so far are saved
+constexpr int kFilesWaiting = 4;     // the watch stopped with files arrived and not placed; the next start places them
 constexpr int kUsage = 64;
 }  // namespace batch_exit

@@ -10,6 +10,7 @@
 #include "engine/compose/PageComposer.h"
 #include "engine/compose/PrefetchingPictureSource.h"
 #include "engine/feeds/DropOrder.h"
+#include "engine/feeds/FeedTexts.h"
 #include "engine/page/GridTexts.h"
 #include "engine/run/CancelToken.h"
 #include "engine/sinks/PageOutput.h"
@@ -18,6 +19,7 @@
 #include "platform/VbColor.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,23 +66,31 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   output.files().naming() = setup.naming;
   output.choose(setup.sink);
   PageRun run(composer, output, questions, cancel, setup.run);
+  QStringList notes;
+  std::optional<BatchWatch> watch;
+  if (options.watchFolder) {
+    watch.emplace(run, output, options, setup.options.drop.placeExisting, QSize(setup.frame.columns, setup.frame.rows),
+                  setup.frame.plainCell);
+    watch->resume(notes);
+  }
 
   if (!options.inputs.isEmpty()) run.place(filesOfDrop(options.inputs, setup.options.drop));
   handBackFreeMemory();
-  BatchWatchEnd watched;
-  if (options.watchFolder && questions.errors().isEmpty()) {
-    watched = watchUntilStopped(run, output.files(), *options.watchFolder, options.quiet);
-    if (!watched.problem.isEmpty() && !watched.folderGone) {
+  if (watch && questions.errors().isEmpty()) {
+    if (const QString problem = watch->watchUntilStopped(); !problem.isEmpty()) {
       run.end();
-      return {batch_exit::kUsage, {watched.problem}};
+      return {batch_exit::kUsage, {problem}};
     }
   }
   // The partly filled last page is a page like the others here: no one would say No to it.
-  if (questions.errors().isEmpty()) run.savePartialPage();
+  QString partialFile;
+  if (questions.errors().isEmpty()) run.savePartialPage(&partialFile);
   // A PDF holds the pages placed before a failure too.
   run.end();
+  if (watch) watch->keepPage(partialFile);
 
   BatchOutcome outcome;
+  outcome.problems << notes;
   for (const BatchPictureSource::Unreadable& file : pictures.unreadable())
     outcome.problems << batch_texts::couldNotRead(file.path, file.reason);
   if (!pictures.unreadable().isEmpty())
@@ -89,11 +99,16 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   for (const BatchPictureSource::Unreadable& file : pictures.readInPart())
     outcome.problems << batch_texts::placedInPart(file.path, file.reason);
   outcome.problems << questions.errors();
-  if (watched.folderGone) outcome.problems << watched.problem;
+  const bool folderGone = watch && watch->folderGone();
+  if (folderGone) outcome.problems << feed_texts::folderGone(*options.watchFolder);
+  const qsizetype waiting = watch ? watch->waiting() : 0;
+  if (waiting > 0) outcome.problems << batch_texts::filesWaiting(waiting);
   if (!questions.errors().isEmpty())
     outcome.exitStatus = batch_exit::kStopped;
-  else if (watched.folderGone)
+  else if (folderGone)
     outcome.exitStatus = batch_exit::kWatchEnded;
+  else if (waiting > 0)
+    outcome.exitStatus = batch_exit::kFilesWaiting;
   else if (!pictures.unreadable().isEmpty() || !pictures.readInPart().isEmpty())
     outcome.exitStatus = batch_exit::kUnreadableFiles;
   return outcome;

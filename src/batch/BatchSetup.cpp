@@ -10,6 +10,7 @@
 #include "engine/page/GridTexts.h"
 #include "engine/page/PaperSizes.h"
 #include "engine/sinks/SaveTarget.h"
+#include "engine/sinks/SinkTexts.h"
 #include "platform/FilePathCommands.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
@@ -141,6 +142,8 @@ BatchSetupRead readBatchSetup(SettingsStore& settings, const BatchOptions& optio
   // Given or stored, a base name with a folder part would put the pages outside the folder.
   if (baseNameHasFolderPart(setup.naming.baseName))
     return {std::nullopt, batch_texts::baseNameHoldsSeparator(setup.naming.baseName, options.outFolder), batch_exit::kUsage};
+  if (baseNameIsAFolderName(setup.naming.baseName))
+    return {std::nullopt, sink_texts::baseNameIsAFolderName(setup.naming.baseName), batch_exit::kUsage};
   setup.page = page;
   setup.frame = designedFrame(setup.options.design, page, grid.width(), grid.height(), *fields.cell());
   const PageFormat format = formatOf(settings, options, setup.options);

@@ -109,6 +109,19 @@ QString sortOrders() { return QCoreApplication::translate("Batch", "given､name
 QString watchingUntilSignal(const QString& folder) {
   return QCoreApplication::translate("Batch", "%1 を監視しています｡終了するには Ctrl+C を押して下さい｡").arg(folder);
 }
+QString keptPageRefused(const QString& path, const QString& reason) {
+  return QCoreApplication::translate("Batch", "前回のﾍﾟｰｼﾞ %1 は使えないため､新しいﾍﾟｰｼﾞから始めます: %2").arg(path, reason);
+}
+QString keptFileGone(const QString& path) {
+  return QCoreApplication::translate("Batch", "前回のﾍﾟｰｼﾞの %1 が見つからないため､そのｺﾏは空けてあります").arg(path);
+}
+QString leftAlone(qsizetype count) {
+  return QCoreApplication::translate("Batch", "すでにあった %n 個の画像はそのままにします(--existing place で先に配置します)", nullptr,
+                                     int(count));
+}
+QString filesWaiting(qsizetype count) {
+  return QCoreApplication::translate("Batch", "%n 個のﾌｧｲﾙが次の開始を待っています", nullptr, int(count));
+}
 
 QString filesDone(qsizetype done, qsizetype total) {
   return QCoreApplication::translate("Batch", "%1 / %2 ﾌｧｲﾙ").arg(done).arg(total);

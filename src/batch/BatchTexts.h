@@ -60,6 +60,11 @@ QString indexOption();
 QString watchOption();
 QString sortOrders();
 QString watchingUntilSignal(const QString& folder);
+// A watch started again.
+QString keptPageRefused(const QString& path, const QString& reason);
+QString keptFileGone(const QString& path);
+QString filesWaiting(qsizetype count);
+QString leftAlone(qsizetype count);
 
 // The progress bar's count.
 QString filesDone(qsizetype done, qsizetype total);

@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -33,15 +37,16 @@ FileState stateOf(const QString& path) {
 
 }  // namespace
 
-FolderWatcher::FolderWatcher(std::function<bool(const QString& name)> wanted, Timing timing)
-    : wanted_(std::move(wanted)), timing_(timing) {
+FolderWatcher::FolderWatcher(std::function<bool(const QString& name)> wanted, Timing timing,
+                             std::function<bool(const QString& path)> whole)
+    : wanted_(std::move(wanted)), whole_(std::move(whole)), timing_(timing) {
   checks_.setInterval(timing_.checkEveryMs);
   connect(&checks_, &QTimer::timeout, this, [this] { checkPending(); });
 }
 
 FolderWatcher::~FolderWatcher() { stop(); }
 
-QString FolderWatcher::start(const QString& folder) {
+QString FolderWatcher::start(const QString& folder, std::optional<QSet<QString>> known) {
   stop();
   descriptor_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (descriptor_ < 0) return reason_texts::system(errno);
@@ -51,14 +56,21 @@ QString FolderWatcher::start(const QString& folder) {
     return reason_texts::system(error);
   }
   folder_ = folder;
-  // Listed after the watch is set, so a file made in between is either listed or reported.
-  alreadyThere_ = 0;
-  for (const QString& name : folder_files::readableFileNames(folder)) {
-    known_.insert(name);
-    if (wanted_(name)) ++alreadyThere_;
-  }
+  clock_.start();
   notifier_ = std::make_unique<QSocketNotifier>(descriptor_, QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
+  // Listed after the watch is set, so a file made in between is either listed or reported.
+  alreadyThere_ = 0;
+  QStringList unknown;
+  for (const QString& name : folder_files::readableFileNames(folder)) {
+    if (known && !known->contains(name)) {
+      if (watched(name)) unknown << name;
+      continue;
+    }
+    known_.insert(name);
+    if (watched(name)) ++alreadyThere_;
+  }
+  admitFound(unknown);
   return {};
 }
 
@@ -88,7 +100,7 @@ void FolderWatcher::readEvents() {
       if (event->mask & kFolderGone) gone = true;
       if (gone || event->len == 0) continue;
       const QString name = native_path::decode(QByteArray(event->name));
-      if (name.startsWith(u'.') || !wanted_(name)) continue;
+      if (!watched(name)) continue;
       const auto found = pending_.find(name);
       const bool isPending = found != pending_.end();
       if (event->mask & (IN_DELETE | IN_MOVED_FROM)) {
@@ -117,53 +129,80 @@ void FolderWatcher::readEvents() {
   if (onFolderGone) onFolderGone();
 }
 
+bool FolderWatcher::watched(const QString& name) const { return !name.startsWith(u'.') && wanted_(name); }
+
+QString FolderWatcher::pathOf(const QString& name) const { return QDir(folder_).filePath(name); }
+
 void FolderWatcher::watchUntilStable(const QString& name) {
   pending_.insert(name, Pending{});
   if (!checks_.isActive()) checks_.start();
 }
 
+void FolderWatcher::setAside(const QString& name, qint64 size, qint64 modified) {
+  pending_.insert(name, Pending{.aside = true, .size = size, .modified = modified, .unchangedSince = clock_.elapsed()});
+  if (!checks_.isActive()) checks_.start();
+}
+
+// A file a writer still holds open waits for its close; any other is judged by how long it has
+// stayed unchanged, and one set aside also by reading whole after a change.
 void FolderWatcher::checkPending() {
-  QStringList stable;
+  const qint64 now = clock_.elapsed();
+  std::vector<std::tuple<qint64, QString, Check>> due;  // modified, name: the order they are taken in
   for (auto it = pending_.begin(); it != pending_.end();) {
     Pending& file = *it;
-    const FileState now = stateOf(QDir(folder_).filePath(it.key()));
-    if (!now.regular) {
+    const QString path = pathOf(it.key());
+    const FileState state = stateOf(path);
+    if (!state.regular) {
       it = pending_.erase(it);
       continue;
     }
     if (file.opens == 0 && !file.written) {
-      if (now.size != file.size || now.modified != file.modified || !file.unchanged.isValid()) {
-        file.size = now.size;
-        file.modified = now.modified;
-        file.unchanged.start();
-      } else if (file.unchanged.elapsed() >= timing_.stableForMs) {
-        stable << it.key();
+      if (state.size != file.size || state.modified != file.modified || file.unchangedSince < 0) {
+        file.size = state.size;
+        file.modified = state.modified;
+        file.unchangedSince = now;
+        if (file.aside && whole_(path)) due.emplace_back(state.modified, it.key(), Check::AsItIs);
+      } else if (now - file.unchangedSince >= (file.aside ? timing_.settleForMs : timing_.stableForMs)) {
+        due.emplace_back(state.modified, it.key(), file.aside ? Check::AsItIs : Check::Content);
       }
     }
     ++it;
   }
-  for (const QString& name : stable) take(name);
+  std::sort(due.begin(), due.end());
+  for (const auto& [modified, name, check] : due) take(name, check);
   if (pending_.isEmpty()) checks_.stop();
 }
 
-// After an overflow the events of some files are lost: every file not yet known is judged by
-// the stability rule alone.
+// After an overflow the events of some files are lost: every file not yet reported is found
+// again by listing, and no count of opens is trusted.
 void FolderWatcher::rescan() {
-  for (Pending& file : pending_) {
-    file.opens = 0;
-    file.written = false;
-  }
+  QStringList unknown;
   for (const QString& name : folder_files::readableFileNames(folder_))
-    if (!known_.contains(name) && !pending_.contains(name) && !name.startsWith(u'.') && wanted_(name))
-      watchUntilStable(name);
+    if (!known_.contains(name) && watched(name)) unknown << name;
+  admitFound(unknown);
+}
+
+void FolderWatcher::admitFound(const QStringList& names) {
+  std::vector<std::pair<qint64, QString>> found;
+  for (const QString& name : names) found.emplace_back(stateOf(pathOf(name)).modified, name);
+  std::sort(found.begin(), found.end());
+  for (const auto& [modified, name] : found) whole_ ? take(name) : watchUntilStable(name);
 }
 
 // Reported last: the receiver may stop the watch.
-void FolderWatcher::take(const QString& name) {
+void FolderWatcher::take(const QString& name, Check check) {
   if (!active()) return;
+  const QString path = pathOf(name);
+  const FileState state = stateOf(path);
+  if (!state.regular) {
+    pending_.remove(name);
+    return;
+  }
+  if (check == Check::Content && whole_ && !whole_(path)) {
+    setAside(name, state.size, state.modified);
+    return;
+  }
   pending_.remove(name);
-  const QString path = QDir(folder_).filePath(name);
-  if (!stateOf(path).regular) return;
   known_.insert(name);
   if (onArrived) onArrived(path);
 }

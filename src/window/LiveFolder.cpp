@@ -3,7 +3,12 @@
 #include "window/Form1.h"
 #include "engine/feeds/FeedTexts.h"
 #include "window/LiveFolderTexts.h"
+#include "window/PageResume.h"
 #include "window/WindowTexts.h"
+#include "platform/ImageLoader.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QTimer>
 
@@ -13,7 +18,9 @@ constexpr int kBusyRetryMs = 100;
 
 }  // namespace
 
-LiveFolder::LiveFolder(Form1& form, FolderWatcher::Timing timing) : form_(form), feed_(timing) {
+LiveFolder::LiveFolder(Form1& form, FolderWatcher::Timing timing, const QString& keptPagePath)
+    : form_(form), feed_(timing), keptPagePath_(keptPagePath),
+      journalPath_(QFileInfo(keptPagePath).absoluteDir().filePath(QStringLiteral("watch-journal"))) {
   feed_.onWaiting = [this] { placeWaiting(); };
   feed_.onFolderGone = [this] {
     folderGone_ = true;
@@ -29,20 +36,24 @@ LiveFolder::~LiveFolder() {
 
 bool LiveFolder::start(const QString& folder) {
   if (running_) return false;
-  if (const QString reason = feed_.start(folder); !reason.isEmpty()) {
+  folder_ = folder;
+  if (const QString reason = feed_.start(folder, knownNames()); !reason.isEmpty()) {
     form_.StatusBar1.setPanelText(1, feed_texts::cannotWatch(folder, reason));
     return false;
   }
-  folder_ = folder;
   running_ = true;
   stopAsked_ = folderGone_ = false;
   unreadable_ = 0;
-  const qsizetype there = feed_.alreadyThere();
-  alreadyThereNote_ = there > 0 ? live_texts::alreadyThere(there) : QString();
+  alreadyThereNote_ = leftAlone_ > 0 ? live_texts::alreadyThere(leftAlone_) : QString();
   WindowEvents& events = form_.events;
   connections_ = {
       QObject::connect(&events, &WindowEvents::stopWatchingRequested, &events, [this] { stop(); }),
-      QObject::connect(&events, &WindowEvents::pageWritten, &events, [this](const QString& path) { feed_.written(path); }),
+      QObject::connect(&events, &WindowEvents::pageWritten, &events,
+                       [this](const QString& path) {
+                         feed_.written(path);
+                         if (QFileInfo(path).absolutePath() == QDir(folder_).absolutePath())
+                           journal_.record(QDir(folder_).relativeFilePath(path));
+                       }),
       // Counted by what the drop reports, so a page declined and emptied is never taken for a
       // file that could not be read.
       QObject::connect(&events, &WindowEvents::unreadable, &events,
@@ -74,12 +85,43 @@ void LiveFolder::placeWaiting() {
   placing_ = true;
   while (feed_.waiting() && !stopAsked_ && !form_.unloaded()) {
     unreadableInDrop_ = false;
-    form_.Image2_OLEDragDrop({feed_.takeNext()}, true);
+    const QString path = feed_.takeNext();
+    form_.Image2_OLEDragDrop({path}, true);
+    fileDone(path);
     if (form_.unloaded()) break;
     showStatus(unreadableInDrop_ ? form_.StatusBar1.panelToolTip(1) : QString());
   }
   placing_ = false;
   if (stopAsked_) finish();
+}
+
+std::optional<QSet<QString>> LiveFolder::knownNames() {
+  std::optional<QSet<QString>> known = WatchJournal::read(journalPath_, folder_);
+  leftAlone_ = 0;
+  if (known) {
+    for (const PlacedCell& cell : form_.filledCells()) known->insert(QDir(folder_).relativeFilePath(cell.path));
+    journal_.open(journalPath_, folder_, false);
+    return known;
+  }
+  journal_.open(journalPath_, folder_, true);
+  known = QSet<QString>();
+  leftAlone_ = 0;
+  if (form_.dropOptions().placeExisting) return known;
+  for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden)) {
+    if (!hasPictureSuffix(name)) continue;
+    known->insert(name);
+    journal_.record(name);
+    ++leftAlone_;
+  }
+  return known;
+}
+
+// The page is kept before the name is recorded: a stop between the two leaves a file on the kept
+// page that the journal does not name, which the next start knows from the page; never a file
+// recorded as dealt with that no page shows.
+void LiveFolder::fileDone(const QString& path) {
+  keepPageForNextStart(form_, keptPagePath_);
+  journal_.record(QDir(folder_).relativeFilePath(path));
 }
 
 void LiveFolder::finish() {

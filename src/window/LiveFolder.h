@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/feeds/WatchFeed.h"
+#include "engine/feeds/WatchJournal.h"
+#include "engine/run/PageState.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -18,7 +20,10 @@ class Form1;
 // be read.
 class LiveFolder {
  public:
-  explicit LiveFolder(Form1& form, FolderWatcher::Timing timing = {});
+  // The page being built is kept at keptPagePath after every file, and the names dealt with in a
+  // journal beside it, so a watch of the same folder started again after any stop (a crash
+  // included) places every file once, those that arrived meanwhile first.
+  explicit LiveFolder(Form1& form, FolderWatcher::Timing timing = {}, const QString& keptPagePath = pageStatePath());
   ~LiveFolder();
   LiveFolder(const LiveFolder&) = delete;
   LiveFolder& operator=(const LiveFolder&) = delete;
@@ -36,17 +41,25 @@ class LiveFolder {
 
  private:
   void placeWaiting();
+  // The names the folder's files were dealt with by, known from the journal and the kept page;
+  // at a first start, those already there (recorded as left alone) unless they are to be placed.
+  std::optional<QSet<QString>> knownNames();
+  void fileDone(const QString& path);
   void finish();
   void showStatus(const QString& lastNote);
 
   Form1& form_;
   WatchFeed feed_;
+  QString keptPagePath_;
+  QString journalPath_;
+  WatchJournal journal_;
   QString folder_;
   bool running_ = false;
   bool placing_ = false;
   bool stopAsked_ = false;
   bool folderGone_ = false;
   qsizetype unreadable_ = 0;
+  qsizetype leftAlone_ = 0;  // pictures there at a first start, left alone
   bool unreadableInDrop_ = false;
   QObject guard_;  // ends the retries still waiting when the watch goes
   QString alreadyThereNote_;

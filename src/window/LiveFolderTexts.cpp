@@ -23,7 +23,6 @@ QString keptPageMissing(const QString& names, qsizetype count) {
 QString keptPageUnreadable(const QString& path, const QString& reason) {
   return QCoreApplication::translate("LiveFolder", "！！前回のﾍﾟｰｼﾞを復元できませんでした: %1 (%2)").arg(path, reason);
 }
-QString notAKeptPage() { return QCoreApplication::translate("LiveFolder", "ﾍﾟｰｼﾞの記録として読めません"); }
 QString keptPageOtherGrid() { return QCoreApplication::translate("LiveFolder", "枚数かｻﾑﾈｲﾙの大きさが変わっています"); }
 
 QString dropGroup() { return QCoreApplication::translate("LiveFolder", "ﾌｧｲﾙの順序と範囲"); }

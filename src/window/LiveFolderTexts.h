@@ -19,7 +19,6 @@ QString watchStopped(const QString& folder);
 QString keptPageResumed(int cells);
 QString keptPageMissing(const QString& names, qsizetype count);
 QString keptPageUnreadable(const QString& path, const QString& reason);
-QString notAKeptPage();
 QString keptPageOtherGrid();
 
 // The page-design dialog's part for the files of a drop; the orders in DropOptions::Order's order.

@@ -2,7 +2,7 @@
 
 #include "window/Form1.h"
 #include "window/LiveFolderTexts.h"
-#include "window/PageState.h"
+#include "engine/run/PageState.h"
 #include "platform/NumberText.h"
 
 #include <QFileInfo>
@@ -19,7 +19,9 @@ QSize cellOf(const Form1& form) { return fieldPair(form.textThWidth, form.textTh
 }  // namespace
 
 QString keepPageForNextStart(const Form1& form, const QString& statePath) {
-  if (form.cellCount() == 0) {
+  // While a folder is watched the page number is kept even with no cell filled, so the watch
+  // started again goes on with the next page rather than meet its own first pages.
+  if (form.cellCount() == 0 && !form.watching()) {
     forgetPageState(statePath);
     return {};
   }
@@ -36,7 +38,7 @@ QString keepPageForNextStart(const Form1& form, const QString& statePath) {
 void resumeKeptPage(Form1& form, const QString& statePath) {
   const PageStateRead read = readPageState(statePath);
   if (!read.problem.isEmpty()) {
-    form.StatusBar1.setPanelText(1, read.problem);
+    form.StatusBar1.setPanelText(1, live_texts::keptPageUnreadable(statePath, read.problem));
     return;
   }
   if (!read.state) return;

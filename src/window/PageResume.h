@@ -8,7 +8,7 @@ class Form1;
 // a page: only the window calls these.
 
 // Keeps the page being built in the file at statePath, or removes the file when no cell is
-// filled; the reason when it could not be written, else empty.
+// filled and no folder is watched; the reason when it could not be written, else empty.
 QString keepPageForNextStart(const Form1& form, const QString& statePath);
 
 // Builds the kept page again after the start-up, when there is one for the grid as it now

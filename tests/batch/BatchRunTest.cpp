@@ -250,6 +250,17 @@ TEST_F(Batch, ABaseNameWithAFolderPartIsAUsageError) {
   EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList());
 }
 
+// "." and ".." name folders: every page would be a hidden file (".001.jpg").
+TEST_F(Batch, ABaseNameThatNamesAFolderIsAUsageError) {
+  options.inputs = pictures(2);
+  for (const char* name : {".", ".."}) {
+    options.baseName = QString::fromLatin1(name);
+    const BatchOutcome refused = run();
+    EXPECT_EQ(refused.exitStatus, batch_exit::kUsage) << name;
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden), QStringList()) << name;
+  }
+}
+
 // A symbolic link at a page's name is the page's place, not a way to write somewhere else.
 TEST_F(Batch, ALinkAtAPageNameIsReplacedNeverWrittenThrough) {
   root.mkpath(QStringLiteral("elsewhere"));

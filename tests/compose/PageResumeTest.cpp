@@ -1,4 +1,4 @@
-#include "window/PageState.h"
+#include "engine/run/PageState.h"
 #include "window/PageResume.h"
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
@@ -83,6 +83,15 @@ struct BadState {
 
 class KeptPageIgnored : public KeptPage, public ::testing::WithParamInterface<BadState> {};
 
+// A state listing cell 0 over and over: refused from its length alone, before any entry is read
+// (read one by one, each would be decoded again).
+QByteArray entriesForThreeCells(int entries) {
+  QByteArray cells;
+  for (int i = 0; i < entries; ++i) cells += QByteArray(i ? "," : "") + R"({"cell":0,"file":"/a.png"})";
+  return R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":3,"cells":[)" +
+         cells + "]}";
+}
+
 // Whatever the file holds, a start goes on with an empty page and says why in panel 1.
 TEST_P(KeptPageIgnored, LeavesTheCanvasEmptyWithANote) {
   writeState(GetParam().text);
@@ -104,5 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadState{"PageZero",
                  R"({"page":0,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[]})"},
         BadState{"AnotherGrid",
-                 R"({"page":1,"folder":"/","grid":{"columns":3,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[]})"}),
+                 R"({"page":1,"folder":"/","grid":{"columns":3,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[]})"},
+        BadState{"TwentyThousandEntriesForThreeCells", entriesForThreeCells(20000)},
+        BadState{"ACellTwice",
+                 R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":2,"cells":[{"cell":0,"file":"/a.png"},{"cell":0,"file":"/b.png"}]})"},
+        BadState{"AnUnknownField",
+                 R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[],"extra":1})"},
+        BadState{"AnUnknownFieldOfACell",
+                 R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[{"cell":0,"file":"/a.png","size":9}]})"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -102,6 +102,8 @@ struct SinkCase {
   SinkChoice choice;
 };
 
+void PrintTo(const SinkCase& row, std::ostream* os) { *os << row.name; }
+
 std::vector<SinkCase> sinkCases() {
   struct Way {
     const char* name;
@@ -460,6 +462,8 @@ struct WindowPdfCase {
   int firstPages;  // pages 1..firstPages are in the PDF
 };
 
+void PrintTo(const WindowPdfCase& row, std::ostream* os) { *os << row.name; }
+
 // Pages of 2 × 2 cells of 32 × 24 pixels saved as a PDF, the pictures in a folder of their own.
 class WindowPdf : public FormFixture, public ::testing::WithParamInterface<WindowPdfCase> {
  protected:
@@ -493,6 +497,8 @@ class WindowPdf : public FormFixture, public ::testing::WithParamInterface<Windo
     }
     return paths;
   }
+  // Where a watch of the window keeps its page: in the test's folder, never the user's.
+  QString keptPagePath() const { return root.filePath("kept/page.json"); }
   QStringList pagesIn(const char* folder) const {
     return QDir(root.filePath(folder)).entryList({"base*"}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
   }
@@ -511,7 +517,7 @@ TEST_P(WindowPdf, IsWrittenOnceWhenTheDropOrTheWatchEnds) {
   QStringList listedDuringTheRun{"not looked at"};
   QStringList paths;
   if (c.ending == Ending::WatchStopped) {
-    LiveFolder live{*form, {10, 50}};
+    LiveFolder live{*form, {10, 50}, keptPagePath()};
     ASSERT_TRUE(live.start(root.filePath("watched")));
     for (const QString& made : pictures("made", 6)) {
       paths << root.filePath("watched/" + QFileInfo(made).fileName());

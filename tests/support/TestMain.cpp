@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #endif
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #ifdef PIXQUILT_BATCH_TESTS
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  // What the program keeps beside its settings (the kept page, a watch's journal) goes into a
+  // folder of the test process's own, never the user's.
+  const QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 #ifdef PIXQUILT_WIDGET_TESTS
   QApplication app(argc, argv);
 #else

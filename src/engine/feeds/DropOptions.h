@@ -13,6 +13,9 @@ struct DropOptions {
   bool reverse = false;        // the chosen order back to front
   bool recursive = false;      // dropped folders with all their sub-folders, not one level
   bool pageIndex = false;      // a JSON record beside each saved page
+  // At a watch's very first start, the pictures already in the folder are placed first (oldest
+  // first) rather than left alone.
+  bool placeExisting = false;
 
   bool operator==(const DropOptions&) const = default;
 };

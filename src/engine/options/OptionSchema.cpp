@@ -107,6 +107,14 @@ const OptionRow kRows[] = {
     {"SortReverse", "0", OptionRow::Kind::Switch, 0, 1, "", "", SWITCH(drop.reverse), nullptr},
     {"Recursive", "0", OptionRow::Kind::Switch, 0, 1, "", "", SWITCH(drop.recursive), nullptr},
     {"Index", "0", OptionRow::Kind::Switch, 0, 1, "", "", SWITCH(drop.pageIndex), nullptr},
+    {"WatchExisting", "skip", OptionRow::Kind::Choice, 0, 0, "existing", "place|skip",
+     [](const PageOptions& o) { return o.drop.placeExisting ? QStringLiteral("place") : QStringLiteral("skip"); },
+     [](PageOptions& o, const QString& t) {
+       if (t != u"place" && t != u"skip") return false;
+       o.drop.placeExisting = t == u"place";
+       return true;
+     },
+     option_texts::existing},
 };
 
 #undef WHOLE_ROW

@@ -23,6 +23,10 @@ QString header() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼ�
 QString footer() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡"); }
 QString frameColour() { return QCoreApplication::translate("Batch", "画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡"); }
 
+QString existing() {
+  return QCoreApplication::translate(
+      "Batch", "監視を初めて始めるとき､ﾌｫﾙﾀﾞｰにすでにある画像を先に配置するか(place)､そのままにするか(skip､省略時)｡");
+}
 QString frameLabel() { return QCoreApplication::translate("PageDesign", "枠線(&F)"); }
 QString frameColourLabel() { return QCoreApplication::translate("PageDesign", "枠線の色(&A)"); }
 

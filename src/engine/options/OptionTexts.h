@@ -15,6 +15,7 @@ QString header();
 QString footer();
 QString frame();
 QString frameColour();
+QString existing();
 // Labels of the page-design dialog's fields.
 QString frameLabel();
 QString frameColourLabel();

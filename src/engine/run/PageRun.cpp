@@ -25,6 +25,7 @@ PageRun::Ended PageRun::place(const QStringList& paths) {
     const PageComposer::Placement placement = composer_.place(path, cellCount_, page_);
     if (!placement.placed) {
       if (onUnreadable) onUnreadable(path, placement.reason);
+      if (onFileDone) onFileDone(path);
       continue;
     }
     if (!placement.reason.isEmpty() && onReadInPart) onReadInPart(path, placement.reason);
@@ -38,6 +39,7 @@ PageRun::Ended PageRun::place(const QStringList& paths) {
         break;
       }
     }
+    if (onFileDone) onFileDone(path);
   }
   composer_.stopExpecting();
   return ended;
@@ -51,24 +53,23 @@ void PageRun::encodeFinishedRows() {
   output_.sink().rowsFinished(canvas, finished, settings_.quality, composer_.design().dpi);
 }
 
-SaveOutcome PageRun::savePage() {
-  return output_
-      .page(FullPage{composer_.canvas(), page_, composer_.filledCells(cellCount_), settings_.quality, composer_.design().dpi,
-                     composer_.design().paper})
-      .outcome;
+SinkResult PageRun::savePage() {
+  return output_.page(FullPage{composer_.canvas(), page_, composer_.filledCells(cellCount_), settings_.quality,
+                               composer_.design().dpi, composer_.design().paper});
 }
 
 // The page is full: saved, or emptied unsaved when the answer is No. A page not written stays on
 // the canvas; the last page number there is cannot advance.
 PageRun::Ended PageRun::turnPage() {
   if (settings_.autoSave || questions_.saveFullPage()) {
-    const SaveOutcome outcome = savePage();
+    const SaveOutcome outcome = savePage().outcome;
     if (outcome == SaveOutcome::Failed) return Ended::PageNotWritten;
     if (outcome == SaveOutcome::OverwriteDeclined && cancel_.requested()) return Ended::Cancelled;
   }
   cellCount_ = 0;
   composer_.forgetCells();
   composer_.canvas().clearPicture();
+  output_.files().naming().ownPartialFile.clear();
   if (page_ == 32767) {
     questions_.lastPageReached();
     return Ended::LastPage;
@@ -77,14 +78,37 @@ PageRun::Ended PageRun::turnPage() {
   return Ended::AllPlaced;
 }
 
-SaveOutcome PageRun::savePartialPage() {
+SaveOutcome PageRun::savePartialPage(QString* written) {
   if (cellCount_ == 0) return SaveOutcome::Written;
-  const SaveOutcome outcome = savePage();
-  if (outcome == SaveOutcome::Written) {
-    cellCount_ = 0;
-    composer_.forgetCells();
-  }
-  return outcome;
+  const SinkResult result = savePage();
+  if (written && !result.written.isEmpty()) *written = result.written.first().path;
+  return result.outcome;
+}
+
+QStringList PageRun::resume(const PageState& state) {
+  page_ = state.page;
+  output_.files().naming().ownPartialFile = state.partialFile;
+  composer_.forgetCells();
+  composer_.canvas().clearPicture();
+  QStringList missing;
+  for (const PlacedCell& cell : state.cells)
+    if (!composer_.place(cell.path, cell.index, page_).placed) missing << cell.path;
+  cellCount_ = state.filled;
+  encodeFinishedRows();
+  if (cellCount_ >= settings_.cellsPerPage && turnPage() != Ended::AllPlaced) stuck_ = true;
+  return missing;
+}
+
+PageState PageRun::state(QSize grid, QSize cell) const {
+  PageState kept;
+  kept.page = page_;
+  kept.folder = output_.files().naming().folder;
+  kept.grid = grid;
+  kept.cell = cell;
+  kept.filled = std::int16_t(cellCount_);
+  kept.cells = composer_.filledCells(cellCount_);
+  kept.partialFile = output_.files().naming().ownPartialFile;
+  return kept;
 }
 
 SaveOutcome PageRun::end() { return output_.end().outcome; }

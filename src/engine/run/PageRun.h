@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/sinks/PageFiles.h"
+#include "engine/run/PageState.h"
+#include "engine/sinks/PageSink.h"
 
 #include <QStringList>
 
@@ -34,8 +35,14 @@ class PageRun {
   // each file, so a file begun is always finished) or a page cannot be turned. Once a page could
   // not be turned, nothing more is placed.
   Ended place(const QStringList& paths);
-  // Saves the partly filled page, if any cell is filled.
-  SaveOutcome savePartialPage();
+  // Carries on with a page kept from an earlier run: its number, and its files placed again in
+  // their cells (those missing now leave theirs empty). A page kept full is turned at once.
+  // Returns the files that could not be placed again.
+  QStringList resume(const PageState& state);
+  // The page being built as a state to keep, on the grid and cell size given.
+  PageState state(QSize grid, QSize cell) const;
+  // Saves the partly filled page, if any cell is filled; the file written, in *written.
+  SaveOutcome savePartialPage(QString* written = nullptr);
   // The run is over: a sink that gathers pages writes them now.
   SaveOutcome end();
 
@@ -46,10 +53,13 @@ class PageRun {
   std::function<void(const QString& path, const QString& reason)> onUnreadable;
   // Placed, from only part of its data.
   std::function<void(const QString& path, const QString& reason)> onReadInPart;
+  // Everything a file brought about is done: placed or found unreadable, and a page it filled
+  // saved and turned.
+  std::function<void(const QString& path)> onFileDone;
 
  private:
   Ended turnPage();
-  SaveOutcome savePage();
+  SinkResult savePage();
   void encodeFinishedRows();
 
   PageComposer& composer_;

@@ -46,7 +46,8 @@ SaveOutcome PageFiles::saveOnce(const QString& path, const Writer& write) {
     return SaveOutcome::Failed;
   };
   if (const QString problem = saveTargetProblem(naming_.baseName, path); !problem.isEmpty()) return fail(problem);
-  if (somethingAt(path) && !naming_.overwrite && !questions_.replaceFile(path)) return SaveOutcome::OverwriteDeclined;
+  const bool own = !naming_.ownPartialFile.isEmpty() && path == naming_.ownPartialFile;
+  if (somethingAt(path) && !naming_.overwrite && !own && !questions_.replaceFile(path)) return SaveOutcome::OverwriteDeclined;
   if (const QString failure = write(path); !failure.isEmpty()) return fail(failure);
   if (onWritten) onWritten(path);
   return SaveOutcome::Written;

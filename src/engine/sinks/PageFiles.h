@@ -18,6 +18,9 @@ struct PageNaming {
   QString baseName;
   int digits = 1;  // the page number has at least this many, zeros in front
   bool overwrite = false;  // a file of the same name is replaced without asking
+  // A file this run wrote itself for the page being built (saved partly filled when an earlier
+  // run stopped): the page grown replaces it without asking.
+  QString ownPartialFile;
 
   // The file of one page, without its extension: folder, base name and padded page number.
   QString pageName(std::int16_t page) const;

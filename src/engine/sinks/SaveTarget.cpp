@@ -10,9 +10,12 @@ bool baseNameHasFolderPart(const QString& baseName) {
   return baseName.contains(u'/') || baseName.contains(QDir::separator());
 }
 
+bool baseNameIsAFolderName(const QString& baseName) { return baseName == u"." || baseName == u".."; }
+
 QString saveTargetProblem(const QString& baseName, const QString& path) {
   if (baseNameHasFolderPart(baseName))
     return sink_texts::baseNameHoldsSeparator(baseName, QDir::separator());
+  if (baseNameIsAFolderName(baseName)) return sink_texts::baseNameIsAFolderName(baseName);
   if (QDir::isRelativePath(path) && !currentFolder())
     return noCurrentFolderReason(path);
   return {};

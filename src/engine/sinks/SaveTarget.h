@@ -6,9 +6,12 @@
 
 // Whether the base name holds a folder separator, which would put the pages outside the folder.
 bool baseNameHasFolderPart(const QString& baseName);
+// Whether the base name is "." or "..": names of folders, which would make every page a hidden
+// file.
+bool baseNameIsAFolderName(const QString& baseName);
 
 // Why the page cannot be written at path with this base name, for the user; empty when it can.
-// Refused: a base name with a folder part, and a relative path while the current folder that
+// Refused: a base name with a folder part or that names a folder, and a relative path while the current folder that
 // would resolve it cannot be found.
 QString saveTargetProblem(const QString& baseName, const QString& path);
 

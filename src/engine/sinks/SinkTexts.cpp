@@ -12,6 +12,9 @@ QString lastPageReached() { return QCoreApplication::translate("Pixquilt", "ﾍ�
 QString baseNameHoldsSeparator(const QString& baseName, QChar separator) {
   return QCoreApplication::translate("Pixquilt", "ﾌｧｲﾙﾈｰﾑ「%1」にはﾌｫﾙﾀﾞの区切り(%2)が含まれているため､保存先のﾌｫﾙﾀﾞの外に書き込まれてしまいます｡").arg(baseName, separator);
 }
+QString baseNameIsAFolderName(const QString& baseName) {
+  return QCoreApplication::translate("Pixquilt", "ﾌｧｲﾙﾈｰﾑ「%1」はﾌｫﾙﾀﾞｰを指す名前のため使えません｡").arg(baseName);
+}
 QString saveAreaOutsideCanvas(int areaWidth, int areaHeight, int width, int height) {
   return QCoreApplication::translate("Pixquilt", "保存する範囲 %1 × %2 が画像 %3 × %4 に収まりません｡").arg(areaWidth).arg(areaHeight).arg(width).arg(height);
 }

@@ -12,6 +12,7 @@ QString pageNotSaved(const QString& path, const QString& reason);
 QString lastPageReached();
 // Reasons a page could not be written.
 QString baseNameHoldsSeparator(const QString& baseName, QChar separator);
+QString baseNameIsAFolderName(const QString& baseName);
 QString saveAreaOutsideCanvas(int areaWidth, int areaHeight, int width, int height);
 QString indexNotWritten(const QString& path, const QString& reason);
 QString noWriterFor(const QString& formatName);

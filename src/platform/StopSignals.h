@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-// SIGINT and SIGTERM turned into an event of the event loop: the handler only writes a byte into
+// SIGINT, SIGTERM and SIGHUP turned into an event of the event loop: the handler only writes a byte into
 // a pipe, and onStop runs from the loop, between two files, never inside the handler. The
 // default handling comes back when this goes. One at a time.
 class StopSignals {

@@ -1,4 +1,4 @@
-#include "batch/StopSignals.h"
+#include "platform/StopSignals.h"
 
 #include <cerrno>
 #include <csignal>
@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 namespace {
+
+// Ctrl+C, a service manager's or the session's end, and the terminal going away at log-out.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 int pipeEnds[2] = {-1, -1};
 
@@ -36,13 +39,11 @@ StopSignals::StopSignals(std::function<void()> onStop) : onStop_(std::move(onSto
     }
     if (onStop_) onStop_();
   });
-  handle(SIGINT, requestStop);
-  handle(SIGTERM, requestStop);
+  for (const int signal : kStopSignals) handle(signal, requestStop);
 }
 
 StopSignals::~StopSignals() {
-  handle(SIGINT, SIG_DFL);
-  handle(SIGTERM, SIG_DFL);
+  for (const int signal : kStopSignals) handle(signal, SIG_DFL);
   notifier_.reset();
   for (int& end : pipeEnds) {
     if (end >= 0) ::close(end);

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-// A partly filled page kept from one start of the window to the next: what is needed to build
-// it again from its files.
+// A partly filled page kept from one start to the next: what is needed to build it again from
+// its files, and carry on with it.
 struct PageState {
   std::int16_t page = 1;
   QString folder;      // the save folder, as its field held it
@@ -18,18 +18,23 @@ struct PageState {
   QSize cell;          // the cell size in pixels
   std::int16_t filled = 0;  // cells counted as filled (the next file goes into this one)
   QList<PlacedCell> cells;  // index and path of each cell that shows a picture
+  // The file this page was saved as when the run stopped with it partly filled; when the page is
+  // saved again, grown, it replaces that file and no other.
+  QString partialFile;
 
   bool operator==(const PageState&) const = default;
 };
 
-// Where the page is kept: beside the settings file, in the user's configuration folder.
+// Where the window keeps its page: beside the settings file, in the user's configuration folder.
 QString pageStatePath();
 
 // Writes the state atomically (a temporary renamed over the file); the reason on failure.
 QString writePageState(const QString& path, const PageState& state);
 
 // The state read back. No file is neither a state nor a problem; a file that cannot be read or
-// makes no sense gives the problem, and no state.
+// makes no sense gives the reason, and no state. A state is refused whole, at once, when it lists
+// more cells than its page has, a cell twice, or a field it does not know: it is never half taken
+// and never decoded entry by entry.
 struct PageStateRead {
   std::optional<PageState> state;
   QString problem;
