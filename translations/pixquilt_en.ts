@@ -272,6 +272,32 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡</source>
         <translation>Colour of the line around each picture: #rrggbb or a colour name (default white).</translation>
     </message>
+    <message>
+        <source>前回のﾍﾟｰｼﾞ %1 は使えないため､新しいﾍﾟｰｼﾞから始めます: %2</source>
+        <translation>the kept page %1 cannot be used; starting a new page: %2</translation>
+    </message>
+    <message>
+        <source>前回のﾍﾟｰｼﾞの %1 が見つからないため､そのｺﾏは空けてあります</source>
+        <translation>%1 of the kept page is gone; its cell is left empty</translation>
+    </message>
+    <message numerus="yes">
+        <source>すでにあった %n 個の画像はそのままにします(--existing place で先に配置します)</source>
+        <translation>
+            <numerusform>%n picture already there is left alone (--existing place places it first).</numerusform>
+            <numerusform>%n pictures already there are left alone (--existing place places them first).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個のﾌｧｲﾙが次の開始を待っています</source>
+        <translation>
+            <numerusform>%n file waits for the next start</numerusform>
+            <numerusform>%n files wait for the next start</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>監視を初めて始めるとき､ﾌｫﾙﾀﾞｰにすでにある画像を先に配置するか(place)､そのままにするか(skip､省略時)｡</source>
+        <translation>At a watch's first start, place the pictures already in the folder first (place) or leave them alone (skip, the default).</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -525,6 +551,18 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&amp;X)</source>
         <translation>Save a record of what went where (JSON) beside each page (&amp;X)</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの %2 ｺﾏに %1 件の記録があります</source>
+        <translation>%1 entries for a page of %2 cells</translation>
+    </message>
+    <message>
+        <source>ｺﾏ %1 が2度記録されています</source>
+        <translation>cell %1 is listed twice</translation>
+    </message>
+    <message>
+        <source>知らない項目 %1 があります</source>
+        <translation>an unknown field %1</translation>
     </message>
 </context>
 <context>
@@ -851,6 +889,10 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>現在のﾌｫﾙﾀﾞが見つからないため､相対ﾊﾟｽ「%1」の場所を決められません｡</source>
         <translation>The current folder cannot be found, so where the relative path &quot;%1&quot; leads cannot be decided.</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙﾈｰﾑ「%1」はﾌｫﾙﾀﾞｰを指す名前のため使えません｡</source>
+        <translation>The file name “%1” names a folder and cannot be used.</translation>
     </message>
 </context>
 <context>

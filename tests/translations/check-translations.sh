@@ -39,7 +39,10 @@ unfinished=$(python3 - "$committed" <<'PY'
 import sys, xml.etree.ElementTree as ET
 for message in ET.parse(sys.argv[1]).getroot().iter('message'):
     translation = message.find('translation')
-    if translation is None or translation.get('type') in ('unfinished', 'vanished', 'obsolete') or not (translation.text or '').strip():
+    # A text with a count (%n) is translated once per plural form.
+    forms = [translation] if translation is None or message.get('numerus') != 'yes' else translation.findall('numerusform')
+    if translation is None or translation.get('type') in ('unfinished', 'vanished', 'obsolete') or not forms or \
+            any(not (form.text or '').strip() for form in forms):
         print(repr(message.findtext('source')))
 PY
 )
