@@ -133,6 +133,8 @@ class SinkContract : public ::testing::TestWithParam<SinkCase> {
     frame = designedFrame(PageDesign{}, kPage, 2, 2, kCell);
     composer.lay(frame, PageDesign{});
     freshOutput({folderOf("out"), QStringLiteral("base"), 3, false});
+    // Another folder chosen after a failure cannot help pages written only at the end.
+    ASSERT_EQ(output->sink().gathers(), gathers());
   }
 
   // A sink of the row's kind with nothing gathered yet, writing as named.
