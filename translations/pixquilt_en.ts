@@ -296,7 +296,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>監視を初めて始めるとき､ﾌｫﾙﾀﾞｰにすでにある画像を先に配置するか(place)､そのままにするか(skip､省略時)｡</source>
-        <translation>At a watch's first start, place the pictures already in the folder first (place) or leave them alone (skip, the default).</translation>
+        <translation>At a watch&apos;s first start, place the pictures already in the folder first (place) or leave them alone (skip, the default).</translation>
     </message>
 </context>
 <context>
@@ -564,6 +564,10 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>知らない項目 %1 があります</source>
         <translation>an unknown field %1</translation>
     </message>
+    <message>
+        <source>！！%1 は一部だけ読めたものを配置しました｡</source>
+        <translation>!! %1 was placed from only part of its data.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -761,6 +765,18 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>枠線の色(&amp;A)</source>
         <translation>Fr&amp;ame colour</translation>
     </message>
+    <message>
+        <source>間隔が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
+        <translation>The gap leaves the pictures no room. (At most %1 pixels on this page)</translation>
+    </message>
+    <message>
+        <source>余白が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
+        <translation>The margin leaves the pictures no room. (At most %1 pixels on this page)</translation>
+    </message>
+    <message>
+        <source>文字が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
+        <translation>The text leaves the pictures no room. (At most %1 pixels on this page)</translation>
+    </message>
 </context>
 <context>
     <name>Pixquilt</name>
@@ -793,10 +809,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>縦枚数 %1 × 横枚数 %2 は多すぎて設定できません｡(1ﾍﾟｰｼﾞ 32767 枚まで)</source>
         <translation>%1 rows × %2 columns is too many to set. (At most 32767 per page)</translation>
-    </message>
-    <message>
-        <source>総画素 %1 × %2 の画像は大きすぎて作成できません｡(%3 万画素まで)</source>
-        <translation>A page of %1 × %2 pixels is too large to create. (At most %3 × 10,000 pixels)</translation>
     </message>
     <message>
         <source>総画素 %1 × %2 の画像を作成するﾒﾓﾘが足りません｡</source>
@@ -893,6 +905,14 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>ﾌｧｲﾙﾈｰﾑ「%1」はﾌｫﾙﾀﾞｰを指す名前のため使えません｡</source>
         <translation>The file name “%1” names a folder and cannot be used.</translation>
+    </message>
+    <message>
+        <source>！！設定ﾌｧｲﾙの値が使えないため､既定値にしました: %1</source>
+        <translation>!! Stored values that cannot be used were set to their defaults: %1</translation>
+    </message>
+    <message>
+        <source>総画素 %1 × %2 (%3 画素)の画像は大きすぎて作成できません｡(1ﾍﾟｰｼﾞ %4 画素まで)</source>
+        <translation>A page of %1 × %2 (%3 pixels) is too large to make. (At most %4 pixels a page)</translation>
     </message>
 </context>
 <context>

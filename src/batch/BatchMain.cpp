@@ -29,7 +29,7 @@ bool batchNeedsFonts(const QStringList& arguments) {
   if (command.kind != BatchCommand::Kind::Run) return false;
   QtSettingsStore settings;
   PageOptions page;
-  loadOptions(settings, page);
+  loadOptions(settings, page);  // a value refused is said by the run itself
   settings.finish();
   for (const BatchOptions::OptionValue& given : command.options.pageOptions) given.row->take(page, given.text);
   return !page.design.caption.isEmpty() || !page.design.header.isEmpty() || !page.design.footer.isEmpty();

@@ -11,6 +11,7 @@
 #include "engine/compose/PrefetchingPictureSource.h"
 #include "engine/feeds/DropOrder.h"
 #include "engine/feeds/FeedTexts.h"
+#include "engine/options/OptionTexts.h"
 #include "engine/page/GridTexts.h"
 #include "engine/run/CancelToken.h"
 #include "engine/sinks/PageOutput.h"
@@ -90,6 +91,8 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   if (watch) watch->keepPage(partialFile);
 
   BatchOutcome outcome;
+  if (!setup.refusedSettings.isEmpty())
+    outcome.problems << option_texts::storedValuesRefused(setup.refusedSettings.join(QStringLiteral(", ")));
   outcome.problems << notes;
   for (const BatchPictureSource::Unreadable& file : pictures.unreadable())
     outcome.problems << batch_texts::couldNotRead(file.path, file.reason);

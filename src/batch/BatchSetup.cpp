@@ -4,6 +4,7 @@
 #include "batch/BatchTexts.h"
 #include "engine/options/OptionSchema.h"
 #include "engine/options/WindowSettingKeys.h"
+#include "engine/page/DesignRoom.h"
 #include "engine/page/DesignedFrame.h"
 #include "engine/page/GridFields.h"
 #include "engine/page/GridGeometry.h"
@@ -90,9 +91,9 @@ bool takenAsAsked(const GridFields& fields, const BatchOptions& options) {
          (!pageFollowsCells || *page == QSize(cell->width() * grid->width(), cell->height() * grid->height()));
 }
 
-PageOptions pageOptionsOf(SettingsStore& settings, const BatchOptions& options) {
+PageOptions pageOptionsOf(SettingsStore& settings, const BatchOptions& options, QStringList& refused) {
   PageOptions page;
-  loadOptions(settings, page);
+  refused = loadOptions(settings, page).refused;
   for (const BatchOptions::OptionValue& given : options.pageOptions) given.row->take(page, given.text);
   if (options.dpi) page.design.dpi = *options.dpi;
   if (options.format) page.formatBeyondButtons = optionButtonOf(*options.format) ? std::nullopt : options.format;
@@ -125,7 +126,7 @@ PageNaming namingOf(SettingsStore& settings, const BatchOptions& options) {
 
 BatchSetupRead readBatchSetup(SettingsStore& settings, const BatchOptions& options) {
   BatchSetup setup;
-  setup.options = pageOptionsOf(settings, options);
+  setup.options = pageOptionsOf(settings, options, setup.refusedSettings);
   GridFields fields = storedGrid(settings);
   typeRequested(fields, options, setup.options.design);
   if (!takenAsAsked(fields, options))
@@ -135,7 +136,7 @@ BatchSetupRead readBatchSetup(SettingsStore& settings, const BatchOptions& optio
   const std::int32_t cells = std::int32_t(grid.width()) * grid.height();
   if (cells > 32767) return {std::nullopt, grid_texts::tooManyCells(grid.height(), grid.width()), batch_exit::kStopped};
   if (std::int64_t(page.width()) * page.height() > grid_geometry::kCanvasPixelBudget)
-    return {std::nullopt, grid_texts::canvasTooLarge(page.width(), page.height(), grid_geometry::kCanvasPixelBudget / 10000),
+    return {std::nullopt, grid_texts::canvasTooLarge(page.width(), page.height(), grid_geometry::kCanvasPixelBudget),
             batch_exit::kStopped};
 
   setup.naming = namingOf(settings, options);
@@ -146,6 +147,8 @@ BatchSetupRead readBatchSetup(SettingsStore& settings, const BatchOptions& optio
     return {std::nullopt, sink_texts::baseNameIsAFolderName(setup.naming.baseName), batch_exit::kUsage};
   setup.page = page;
   setup.frame = designedFrame(setup.options.design, page, grid.width(), grid.height(), *fields.cell());
+  if (const QString noRoom = design_room::problem(setup.options.design, setup.frame, optionRow("Gap")->maximum); !noRoom.isEmpty())
+    return {std::nullopt, noRoom, batch_exit::kUsage};
   const PageFormat format = formatOf(settings, options, setup.options);
   setup.sink = {format, format == PageFormat::Jpeg, setup.options.drop.pageIndex};
   setup.run.cellsPerPage = cells;

@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,8 @@ struct BatchSetup {
   PageNaming naming;
   SinkChoice sink;
   PageRun::Settings run;
+  // Stored values the options could not take ("Gap=1e9"): their defaults are used.
+  QStringList refusedSettings;
 };
 
 // The setup, or why the run cannot start and with which exit status.

@@ -76,6 +76,11 @@ bool webpWhole(QByteArrayView bytes) {
   return bytes.size() >= 12 && bytes.size() - 8 >= qint64(qFromLittleEndian<quint32>(bytesOf(bytes) + 4));
 }
 
+// Qt's reader takes a bitmap cut short without a word; its header gives the size of the file.
+bool bmpWhole(QByteArrayView bytes) {
+  return bytes.size() >= 14 && bytes.size() >= qint64(qFromLittleEndian<quint32>(bytesOf(bytes) + 2));
+}
+
 bool isoBoxesWhole(QByteArrayView bytes) {
   const qint64 size = bytes.size();
   bool media = false;
@@ -104,6 +109,7 @@ Walk walkFor(QByteArrayView head) {
   if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return gifWhole;
   if (head.startsWith("RIFF") && head.size() >= 12 && head.sliced(8, 4) == QByteArrayView("WEBP")) return webpWhole;
   if (head.size() >= 8 && head.sliced(4, 4) == QByteArrayView("ftyp")) return isoBoxesWhole;
+  if (head.startsWith("BM")) return bmpWhole;
   return nullptr;
 }
 

@@ -10,11 +10,11 @@
 //    picture of an MPO, a phone's video) is no part of the picture read, so it is not waited for.
 //  - PNG: chunk after chunk to a complete IEND.
 //  - GIF: block after block to the trailer.
-//  - WebP: at least as long as its RIFF header says.
+//  - WebP: at least as long as its RIFF header says; BMP: as its file header says.
 //  - HEIF, AVIF and other files of ISO boxes: the top-level boxes fill the file to its end and
 //    include the media data. A picture kept in the metadata box alone (rare) never reads whole
 //    this way and is taken once it settles.
-// Any other format (TIFF and the RAWs built on it, BMP, ...) has no such end to find cheaply: it
+// Any other format (TIFF and the RAWs built on it, ...) has no such end to find cheaply: it
 // is decoded small, and is whole when it reads with no part missing. A damaged file reads as not
 // whole, as does an empty one or one that is gone or is no regular file.
 namespace whole_file {

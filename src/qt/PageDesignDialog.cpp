@@ -74,6 +74,7 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
   error_->hide();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  okButton_ = buttons->button(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -276,6 +277,12 @@ PageDesignReading PageDesignDialog::reading() const {
 
 void PageDesignDialog::updatePreview() {
   const PageDesignReading reading = this->reading();
+  // A design that leaves the pictures no room cannot be taken: why, and the largest the size at
+  // fault may be, stays in view until it is changed.
+  const QString noRoom = reading.design ? roomProblem(form_, *reading.design) : QString();
+  okButton_->setEnabled(noRoom.isEmpty());
+  error_->setText(noRoom);
+  error_->setVisible(!noRoom.isEmpty());
   if (!reading.design) return;  // the last page that could be drawn stays
   const qreal ratio = devicePixelRatioF();
   const PreviewPage page = previewPage(form_, *reading.design, kPreviewBox * ratio);
@@ -287,6 +294,7 @@ void PageDesignDialog::updatePreview() {
 
 void PageDesignDialog::accept() {
   const PageDesignReading reading = this->reading();
+  if (reading.design && !roomProblem(form_, *reading.design).isEmpty()) return;
   if (!reading.design) {
     error_->setText(reading.error);
     error_->show();

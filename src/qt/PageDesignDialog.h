@@ -64,6 +64,7 @@ class PageDesignDialog : public QDialog {
   QList<std::pair<const OptionRow*, QWidget*>> schemaFields_;
   QLabel* previewLabel_ = nullptr;
   QLabel* error_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   DropOptionsGroup* dropOptions_ = nullptr;
   const QImage photo_;
   QImage preview_;

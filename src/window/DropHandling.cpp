@@ -45,7 +45,10 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
       if (!placement.placed || !placement.reason.isEmpty()) {
         if (unreadable.isEmpty()) firstReason = placement.reason;
         unreadable << path;
-        emit events.unreadable(path, placement.reason);
+        if (placement.placed)
+          emit events.placedInPart(path, placement.reason);
+        else
+          emit events.unreadable(path, placement.reason);
       }
       if (!placement.placed) continue;
       emit events.placed(path);

@@ -42,7 +42,7 @@ void Form1::btnSet_Click() {
     return;
   }
   if (pixels > grid_geometry::kCanvasPixelBudget) {
-    ui_.showMessage(grid_texts::canvasTooLarge(grid->sizeX, grid->sizeY, grid_geometry::kCanvasPixelBudget / 10000),
+    ui_.showMessage(grid_texts::canvasTooLarge(grid->sizeX, grid->sizeY, grid_geometry::kCanvasPixelBudget),
                     window_texts::programTitle());
     return;
   }

@@ -44,6 +44,7 @@ bool LiveFolder::start(const QString& folder) {
   running_ = true;
   stopAsked_ = folderGone_ = false;
   unreadable_ = 0;
+  lastInPart_.clear();
   alreadyThereNote_ = leftAlone_ > 0 ? live_texts::alreadyThere(leftAlone_) : QString();
   WindowEvents& events = form_.events;
   connections_ = {
@@ -60,6 +61,12 @@ bool LiveFolder::start(const QString& folder) {
                        [this](const QString&, const QString&) {
                          if (!placing_) return;
                          ++unreadable_;
+                         unreadableInDrop_ = true;
+                       }),
+      QObject::connect(&events, &WindowEvents::placedInPart, &events,
+                       [this](const QString& path, const QString&) {
+                         if (!placing_) return;
+                         lastInPart_ = QFileInfo(path).fileName();
                          unreadableInDrop_ = true;
                        }),
   };
@@ -139,6 +146,7 @@ void LiveFolder::showStatus(const QString& lastNote) {
   QStringList shown{live_texts::watching(folder_)};
   if (!alreadyThereNote_.isEmpty()) shown << alreadyThereNote_;
   if (unreadable_ > 0) shown << window_texts::unreadableCount(unreadable_);
+  if (!lastInPart_.isEmpty()) shown << live_texts::placedInPart(lastInPart_);
   form_.StatusBar1.setPanelText(1, shown.join(u' '), lastNote.isEmpty() ? form_.StatusBar1.panelToolTip(1) : lastNote);
 }
 

@@ -60,6 +60,7 @@ class LiveFolder {
   bool folderGone_ = false;
   qsizetype unreadable_ = 0;
   qsizetype leftAlone_ = 0;  // pictures there at a first start, left alone
+  QString lastInPart_;       // the last file placed from only part of its data
   bool unreadableInDrop_ = false;
   QObject guard_;  // ends the retries still waiting when the watch goes
   QString alreadyThereNote_;

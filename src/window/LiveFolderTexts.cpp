@@ -11,6 +11,9 @@ QString watching(const QString& folder) { return QCoreApplication::translate("Li
 QString alreadyThere(qsizetype count) {
   return QCoreApplication::translate("LiveFolder", "監視の開始前からある %1 ﾌｧｲﾙは置きません｡").arg(count);
 }
+QString placedInPart(const QString& name) {
+  return QCoreApplication::translate("LiveFolder", "！！%1 は一部だけ読めたものを配置しました｡").arg(name);
+}
 QString watchStopped(const QString& folder) {
   return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰの監視を終了しました: %1").arg(folder);
 }

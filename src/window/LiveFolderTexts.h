@@ -13,6 +13,7 @@ QString chooseWatchFolder();
 // Panel 1 while watching and after.
 QString watching(const QString& folder);
 QString alreadyThere(qsizetype count);
+QString placedInPart(const QString& name);
 QString watchStopped(const QString& folder);
 
 // The page kept between starts.

@@ -2,6 +2,11 @@
 
 #include "window/Form1.h"
 #include "window/PageDesignTexts.h"
+#include "engine/options/OptionSchema.h"
+#include "engine/page/DesignRoom.h"
+#include "engine/page/DesignedFrame.h"
+#include "engine/page/GridGeometry.h"
+#include "engine/page/GridTexts.h"
 #include "engine/page/PaperSizes.h"
 #include "platform/NumberText.h"
 
@@ -58,6 +63,8 @@ PageDesignReading readEntry(const PageDesignEntry& entry) {
     if (page->width() > kLargestSide || page->height() > kLargestSide)
       return {std::nullopt, page_design_texts::paperTooLarge(entry.paper, design.dpi == 0 ? paper_sizes::kDefaultDpi : design.dpi,
                                                              page->width(), page->height(), kLargestSide)};
+    if (qint64(page->width()) * page->height() > grid_geometry::kCanvasPixelBudget)
+      return {std::nullopt, grid_texts::canvasTooLarge(page->width(), page->height(), grid_geometry::kCanvasPixelBudget)};
   }
   return {design, {}};
 }
@@ -100,4 +107,13 @@ bool applyPaper(Form1& form, const QString& paper, int dpi) {
   design.dpi = used;
   form.setPageDesign(design);
   return true;
+}
+
+QString roomProblem(const Form1& form, const PageDesign& design) {
+  const page_geometry::PageFrame frame = form.pageFrame();
+  const std::optional<QSize> paper = design.paper.isEmpty() ? std::nullopt : paperPixels(design);
+  const auto count = [](const TextBox& field) { return int(number_text::readInt16(field.text()).value_or(0)); };
+  return design_room::problem(design, designedFrame(design, paper.value_or(frame.page), count(form.textTATE), count(form.textYOKO),
+                                                    frame.plainCell),
+                              optionRow("Gap")->maximum);
 }

@@ -53,3 +53,7 @@ struct PreviewPage {
   int columns = 0, rows = 0;
 };
 PreviewPage previewPage(const Form1& form, const PageDesign& design, QSize box);
+
+// Why the design leaves the pictures of the form's page no room, with the largest the size at
+// fault may be; empty when it leaves room.
+QString roomProblem(const Form1& form, const PageDesign& design);

@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 #include "engine/options/OptionSchema.h"
+#include "engine/options/OptionTexts.h"
 #include "window/SettingsTable.h"
 #include "window/WindowTexts.h"
 #include "platform/NumberText.h"
@@ -31,7 +32,8 @@ void Form1::Form_Load() {
       setting.setNumber(*this, QString::fromLatin1(setting.defaultText).toInt());
   }
   PageOptions options = pageOptions();
-  addedKeysStored_ = loadOptions(settings_, options);
+  const LoadedOptions loaded = loadOptions(settings_, options);
+  addedKeysStored_ = loaded.stored;
   setPageOptions(options);
   settings_.finish();
   DrawLayoutPreview();
@@ -39,6 +41,9 @@ void Form1::Form_Load() {
   btnSet_Click();
   ui_.doEvents();
   StatusBar1.setPanelText(1, window_texts::dropInvitation());
+  // A stored value the options cannot take was replaced by its default: said, not hidden.
+  if (!loaded.refused.isEmpty())
+    StatusBar1.setPanelText(1, option_texts::storedValuesRefused(loaded.refused.join(QStringLiteral(", "))), loaded.refused.join(u'\n'));
 }
 
 // Stores the settings exactly as the fields hold them; the page number and folder are not kept.

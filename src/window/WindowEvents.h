@@ -20,6 +20,8 @@ class WindowEvents : public QObject {
   // A file of a drop was placed, or could not be read (with the reason).
   void placed(const QString& path);
   void unreadable(const QString& path, const QString& reason);
+  // Placed from only part of its data (a file cut short), with the reason.
+  void placedInPart(const QString& path, const QString& reason);
   // A file of pages was written.
   void pageWritten(const QString& path);
 };

@@ -54,6 +54,9 @@ TEST_F(AddedSettings, StoredValuesBeyondTheOptionsLimitsAreTheDefault) {
   store("Dpi", QStringLiteral("9601"));
   load();
   EXPECT_EQ(form->pageDesign(), PageDesign{});
+  const QString status = form->StatusBar1.panelText(1);
+  for (const char* named : {"Gap=1000000000", "Margin=10001", "CaptionSize=2147483647", "Frame=99999", "FrameColor=nocolour", "Dpi=9601"})
+    EXPECT_TRUE(status.contains(QString::fromLatin1(named))) << named << " in " << status.toStdString();
   store("Gap", QStringLiteral("10000"));
   store("Frame", QStringLiteral("10000"));
   load();

@@ -125,6 +125,44 @@ TEST(BatchFrameCommandLine, TakesAWidthAndAColourAndRefusesWhatIsNeither) {
   EXPECT_TRUE(help.text.contains(QStringLiteral("--frame-color <COLOR>"))) << help.text.toStdString();
 }
 
+// Stored values beyond every option's limits: each is its default, named in a warning, and no
+// arithmetic on them overflows (the test build traps any that would); the page shows its
+// pictures, not a page of background.
+struct ExtremeSetting {
+  const char* name;
+  const char* key;
+  const char* text;
+};
+
+class StoredExtremes : public BatchDesign, public ::testing::WithParamInterface<ExtremeSetting> {};
+
+TEST_P(StoredExtremes, AreTheDefaultNamedInAWarning) {
+  const ExtremeSetting& c = GetParam();
+  stored.write(QStringLiteral("Pixquilt"), QStringLiteral("Settings"), QStringLiteral("Caption"), QStringLiteral("{name}"));
+  stored.write(QStringLiteral("Pixquilt"), QStringLiteral("Settings"), QString::fromLatin1(c.key), QString::fromLatin1(c.text));
+  options.pageSize = QSize(400, 300);
+  options.grid = QSize(2, 1);
+  options.inputs = {solid(QStringLiteral("a.png"), {100, 100}, kRed), solid(QStringLiteral("b.png"), {100, 100}, kRed)};
+  const BatchOutcome outcome = runBatch(options, stored);
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kOk);
+  const QString named = QString::fromLatin1(c.key) + u'=' + QString::fromLatin1(c.text);
+  EXPECT_TRUE(outcome.problems.join(u'\n').contains(named)) << outcome.problems.join(u'\n').toStdString();
+  const QStringList pages = QDir(root.filePath(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(pages.size(), 1);
+  const QImage page(root.filePath(QStringLiteral("out/") + pages.first()));
+  EXPECT_GT(pixelsOtherThan(page, qRgb(0, 0, 0)), 100 * 100) << "the pictures are on the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StoredExtremes,
+    ::testing::Values(ExtremeSetting{"CaptionSizeOfIntMax", "CaptionSize", "2147483647"},
+                      ExtremeSetting{"GapOfABillion", "Gap", "1e9"}, ExtremeSetting{"MarginOfABillion", "Margin", "1e9"},
+                      ExtremeSetting{"CaptionSizeOfABillion", "CaptionSize", "1e9"}, ExtremeSetting{"DpiOfAMillion", "Dpi", "1e6"},
+                      ExtremeSetting{"UnknownBackground", "Background", "no-such-colour"},
+                      ExtremeSetting{"FrameOfIntMin", "Frame", "-2147483648"},
+                      ExtremeSetting{"NegativeGap", "Gap", "-1"}),
+    [](const ::testing::TestParamInfo<ExtremeSetting>& info) { return std::string(info.param.name); });
+
 TEST_F(BatchDesign, FillCropsWithoutBands) {
   options.pageSize = QSize(200, 100);
   options.grid = QSize(1, 1);
@@ -261,3 +299,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignUsageCase{"ZeroDpi", {"--dpi", "0"}, "--dpi 0: expected"},
                       DesignUsageCase{"PaperPastTheFields", {"--paper", "A3", "--dpi", "2400"}, "--paper A3 at 2400 dpi"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A gap that takes the whole page would save pages of background: refused before anything is
+// read, with the largest gap the page allows (2 rows of 480 pixels leave room up to 478).
+TEST_F(BatchDesign, AGapThatLeavesNoRoomIsAUsageErrorNamingTheLargest) {
+  options.pageSize = QSize(640, 480);
+  options.grid = QSize(2, 2);
+  giveOption(options, "Gap", QStringLiteral("9999"));
+  options.inputs = {solid(QStringLiteral("a.png"), {100, 100}, kRed)};
+  const BatchOutcome refused = runBatch(options, stored);
+  EXPECT_EQ(refused.exitStatus, batch_exit::kUsage);
+  ASSERT_EQ(refused.problems.size(), 1);
+  EXPECT_TRUE(refused.problems[0].contains(QStringLiteral("478"))) << refused.problems[0].toStdString();
+  EXPECT_TRUE(QDir(root.filePath(QStringLiteral("out"))).entryList(QDir::Files).isEmpty());
+  options.pageOptions.clear();
+  giveOption(options, "Gap", QStringLiteral("478"));
+  EXPECT_EQ(runBatch(options, stored).exitStatus, batch_exit::kOk) << "the largest itself is taken";
+}

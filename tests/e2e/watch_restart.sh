@@ -20,6 +20,7 @@ work=$(mktemp -d)
 cleanup() {
   local pid
   touch "$work/monitor.stop"
+  if [ -n "${program-}" ] && [ ! -e "$work/status" ]; then kill -KILL "$program" 2>/dev/null || true; fi
   for pid in $(jobs -p); do kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -47,11 +48,13 @@ wait_for() {
   done
 }
 
-W=$work/watched O=$work/pages made=$work/made beside=$work/beside
+W=$work/watched O=$work/pages made=$work/made large=$work/large beside=$work/beside
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$W" "$O" "$made" "$beside" "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$W" "$O" "$made" "$large" "$beside" "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-"$tools/make_photos" "$made" 32 200 150 jpg || fail "could not make the photos"
+"$tools/make_photos" "$made" 40 200 150 jpg || fail "could not make the photos"
+# A backlog the program takes a while to get through, so that a signal finds files still waiting.
+"$tools/make_photos" "$large" 6 1600 1200 png || fail "could not make the photos"
 
 cells=4
 journal=$O/.Quiltra.watch-journal
@@ -79,8 +82,17 @@ oldest_first() {
 start_program() {
   run=$((run + 1))
   log=$work/run$run.log
-  "$pixquilt" --batch --lang en --watch "$W" --out "$O" --grid 2x2 --size 64x48 --format bmp --index >"$log" 2>&1 &
-  program=$!
+  rm -f "$work/pid" "$work/status"
+  # Its status is taken by a shell of its own, which keeps quiet about SIGKILL.
+  (
+    "$pixquilt" --batch --lang en --watch "$W" --out "$O" --grid 2x2 --size 64x48 --format bmp --index >"$log" 2>&1 &
+    echo $! >"$work/pid"
+    code=0
+    wait $! || code=$?
+    echo $code >"$work/status"
+  ) 2>/dev/null &
+  wait_for 10 test -s "$work/pid" || fail "run $run: the program did not start"
+  program=$(<"$work/pid")
   watching() { alive; grep -qF "Watching $W" "$log"; }
   wait_for 30 watching || fail "run $run: the program did not start watching $W"
   mapfile -t queue < <(oldest_first "${stopped[@]}")
@@ -88,12 +100,17 @@ start_program() {
 }
 
 # Sets $status.
-stop_program() {
+signal_program() {
   signals+=("SIG$1")
   kill -"$1" "$program"
-  wait_for 30 ended "$program" || fail "run $run: the program did not end after SIG$1"
-  status=0
-  wait "$program" || status=$?
+}
+await_end() {
+  wait_for 30 test -s "$work/status" || fail "run $run: the program did not end after ${signals[-1]}"
+  status=$(<"$work/status")
+}
+stop_program() {
+  signal_program "$1"
+  await_end
 }
 
 placed() { alive; grep -qxF "$1" "$journal" 2>/dev/null; }
@@ -108,6 +125,17 @@ take_next() {
   next=$((next + 1))
   name=$(printf 'f%02d-%s.jpg' "$next" "$1") source=$(photo "$next")
   delivered+=("$name")
+}
+# Large pictures moved in all at once: they arrive complete in one go, oldest first.
+arrive_backlog() {
+  local from
+  for from in "$large"/*; do
+    next=$((next + 1))
+    name=$(printf 'f%02d-backlog.png' "$next")
+    cp "$from" "$beside/$name"
+    delivered+=("$name") queue+=("$name")
+  done
+  mv "$beside"/*.png "$W/"
 }
 
 # Each writer as a user's tool writes; MARK, when given, is made once the file is begun.
@@ -171,7 +199,7 @@ vanish() { touch "$W/$1" && rm "$W/$1"; }
 # show everything placed) and says how many files wait; after SIGKILL the kept page shows the
 # cells the saved pages do not.
 settle() {
-  local how=$1 before new line
+  local how=$1 late=${2:-0} before new line
   local args=(placed "$O" "$cells")
   [ "$how" = killed ] && args+=("$state")
   python3 "$here/watch_pages.py" "${args[@]}" >"$work/placed" 2>"$work/placed.err" ||
@@ -180,7 +208,9 @@ settle() {
   before=${#expected[@]} new=$((${#now[@]} - ${#expected[@]}))
   [ "${now[*]:0:before}" = "${expected[*]}" ] ||
     fail "run $run: the pages placed earlier changed: ${now[*]:0:before}; expected ${expected[*]}"
-  ((new >= 0 && new <= ${#queue[@]})) && [ "${now[*]:before}" = "${queue[*]:0:new}" ] ||
+  ((new <= ${#queue[@]})) ||
+    fail "run $run placed ${now[*]:before+${#queue[@]}} as well, though they arrived after ${signals[-1]} (status $status)"
+  ((new >= 0)) && [ "${now[*]:before}" = "${queue[*]:0:new}" ] ||
     fail "run $run placed ${now[*]:before}; expected the first of ${queue[*]}, in that order"
   expected+=("${queue[@]:0:new}")
   local waiting=("${queue[@]:new}")
@@ -196,15 +226,19 @@ settle() {
   else
     ((status == 4)) ||
       fail "run $run: ${#waiting[@]} files arrived and were not placed (${waiting[*]}), yet the status is $status"
+    # Those that came after the signal may or may not have been seen before the program stopped.
     line=$(grep -v '^[[:space:]]*$' "$log" | tail -n1)
-    grep -Eq "(^|[^0-9])${#waiting[@]}([^0-9]|$)" <<<"$line" ||
-      fail "run $run: ${#waiting[@]} files wait, and the closing line says: $line"
+    local count counted=false
+    for ((count = ${#waiting[@]}; count <= ${#waiting[@]} + late; count++)); do
+      if grep -Eq "(^|[^0-9])$count([^0-9]|$)" <<<"$line"; then counted=true; fi
+    done
+    $counted || fail "run $run: ${#waiting[@]} files wait, and the closing line says: $line"
   fi
 }
 
 # Pictures there before the very first start are left alone for good.
-cp "$(photo 31)" "$W/before1.jpg"
-ln "$(photo 32)" "$W/before2.jpg"
+cp "$(photo 39)" "$W/before1.jpg"
+ln "$(photo 40)" "$W/before2.jpg"
 
 # 1. The first start: a page filled by every kind of writer, a file that comes and goes at once,
 #    then SIGTERM while a slow writer is in the middle of its file.
@@ -231,9 +265,8 @@ begin_arriving reopen
 stop_program KILL
 settle killed
 
-# 3. Started again before that writer resumes: its file is placed once it is whole. Then the page
-#    saved at the first stop is filled, and a few photos moved and copied in at once, SIGINT
-#    following the last of them at once.
+# 3. Started again before that writer resumes: its file is placed once it is whole, filling the
+#    page saved partly filled at the first stop. Then a backlog, with SIGINT on its heels.
 start_program
 finish_arriving
 wait_all_placed
@@ -244,12 +277,15 @@ arrive ln
 arrive slow
 arrive cp
 wait_all_placed
-arrive mv
-arrive cp
-arrive mv
-arrive cp
-stop_program INT
-settle stopped
+# SIGINT as soon as a backlog has arrived, and two photos more at once after it: the program
+# finishes the file it is placing and stops. The rest of the backlog waits for the next start,
+# and so do the photos that came after the signal, even if the program was still at work then.
+arrive_backlog
+signal_program INT
+arrive_while_stopped cp
+arrive_while_stopped mv
+await_end
+settle stopped 2
 arrive_while_stopped reopen
 arrive_while_stopped slow
 arrive_while_stopped mv

@@ -163,7 +163,10 @@ TEST_P(RefusedGrids, KeepThePreviousCanvasAndTheEditedFlag) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedGrids,
                          ::testing::Values(RefusedGrid{"TooManyCells", "640", "480", "200", "200", "200"},
-                                           RefusedGrid{"CanvasBeyondBudget", "32767", "32767", "2", "2", "32767 × 32767"}),
+                                           RefusedGrid{"CanvasBeyondBudget", "32767", "32767", "2", "2", "32767 × 32767"},
+                                           // The budget is of pixels in all: said so, not as a width and height.
+                                           RefusedGrid{"BudgetStatedInPixels", "20000", "20000", "2", "2",
+                                                       "(400,000,000 画素)の画像は大きすぎて作成できません｡(1ﾍﾟｰｼﾞ 150,000,000 画素まで)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PreviewLines : public FormFixture {

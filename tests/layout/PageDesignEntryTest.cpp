@@ -79,7 +79,12 @@ TEST(PageDesignEntry, APaperTooLargeForTheSizeFieldsIsRefused) {
   const PageDesignReading reading = readEntry(entry);
   EXPECT_FALSE(reading.design);
   EXPECT_EQ(reading.error, "A3 を 2400 dpi にすると 28063 × 39685 ピクセルになり､大きすぎて設定できません｡(1 辺 32767 まで)");
+  // Within the fields, but past the page's budget of pixels in all.
   entry.dpi = 1200;
+  const PageDesignReading pastTheBudget = readEntry(entry);
+  EXPECT_FALSE(pastTheBudget.design);
+  EXPECT_TRUE(pastTheBudget.error.contains(QStringLiteral("150,000,000"))) << pastTheBudget.error.toStdString();
+  entry.dpi = 600;
   EXPECT_TRUE(readEntry(entry).design);
 }
 

@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -122,3 +126,46 @@ TEST(FolderWatcher, AFolderThatCannotBeWatchedGivesTheReason) {
   EXPECT_FALSE(watcher.start(QStringLiteral("/no/such/folder")).isEmpty());
   EXPECT_FALSE(watcher.active());
 }
+
+namespace {
+
+struct Judging {
+  const char* name;
+  bool checksContent;
+};
+
+class EventsLost : public ::testing::TestWithParam<Judging> {};
+
+}  // namespace
+
+// More files are made than the kernel's event queue holds, while no event is read (each file
+// makes at least four: made, opened, written, closed), so the events of the last ones are lost.
+// Those are found again by listing the folder: judged by stability alone they become stable at
+// one check, read whole they are taken at once; either way every file is reported once, in the
+// order written (modification time, then name, which here follows the order written too).
+TEST_P(EventsLost, EveryFileIsReportedOnceInTheOrderWritten) {
+  QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+  const int queued = limit.open(QIODevice::ReadOnly) ? limit.readAll().trimmed().toInt() : 0;
+  if (queued <= 0 || queued > 60000)
+    GTEST_SKIP() << "the kernel's event queue holds " << queued << " events: too many files to make to overflow it";
+  QTemporaryDir temp;
+  FolderWatcher watcher(wantedName, {10, 50},
+                        GetParam().checksContent ? [](const QString&) { return true; } : std::function<bool(const QString&)>());
+  QStringList arrived;
+  watcher.onArrived = [&](const QString& file) { arrived << QFileInfo(file).fileName(); };
+  ASSERT_EQ(watcher.start(temp.path()), QString());
+  QStringList written;
+  for (int i = 0; i < queued / 3 + 64; ++i) {
+    written << QStringLiteral("f%1.jpg").arg(i, 6, 10, QChar(u'0'));
+    QFile file(temp.filePath(written.last()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("picture") == 7);
+  }
+  ASSERT_TRUE(waitFor([&] { return arrived.size() >= written.size(); }, 30000)) << arrived.size() << " reported";
+  ASSERT_EQ(arrived.size(), written.size());
+  const auto differs = std::mismatch(arrived.begin(), arrived.end(), written.begin());
+  EXPECT_TRUE(differs.first == arrived.end()) << "reported " << differs.first->toStdString() << " where " << differs.second->toStdString() << " was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Judged, EventsLost,
+                         ::testing::Values(Judging{"ByStability", false}, Judging{"ByContent", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -232,3 +232,19 @@ TEST_F(DesignDialog, TheFrameLineFieldsComeFromTheOptionSchema) {
   EXPECT_EQ(stored("Frame"), "5");
   EXPECT_EQ(stored("FrameColor"), "#ff0000");
 }
+
+// A design that leaves no room for the pictures cannot be taken: OK stays off and the dialog says
+// how large the gap may be on this page (640 × 480 in 2 × 2: 478), until the gap is made smaller.
+TEST_F(DesignDialog, AGapThatLeavesNoRoomKeepsOkOffAndNamesTheLargest) {
+  auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  field<QSpinBox>("gap")->setValue(9999);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ok->isEnabled(); }, 2000));
+  EXPECT_TRUE(field<QLabel>("error")->isVisible());
+  EXPECT_TRUE(field<QLabel>("error")->text().contains(QStringLiteral("478"))) << field<QLabel>("error")->text().toStdString();
+  dialog->accept();
+  EXPECT_FALSE(dialogClosed());
+  EXPECT_EQ(form->pageDesign().gap, 0);
+  field<QSpinBox>("gap")->setValue(12);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 2000));
+  EXPECT_FALSE(field<QLabel>("error")->isVisible());
+}

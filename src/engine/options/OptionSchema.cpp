@@ -4,6 +4,8 @@
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 
+#include <QStringList>
+
 #include <cstring>
 
 namespace {
@@ -131,16 +133,18 @@ const OptionRow* optionRow(const char* key) {
   return nullptr;
 }
 
-QSet<QString> loadOptions(SettingsStore& settings, PageOptions& options) {
-  QSet<QString> stored;
+LoadedOptions loadOptions(SettingsStore& settings, PageOptions& options) {
+  LoadedOptions loaded;
   for (const OptionRow& row : kRows) {
     const QString key = QString::fromLatin1(row.key);
     const QString text = settings.read(kApp, kSection, key, kAbsent);
     if (text == kAbsent) continue;
-    stored.insert(key);
-    if (!row.take(options, text)) row.take(options, QString::fromLatin1(row.defaultText));
+    loaded.stored.insert(key);
+    if (row.take(options, text)) continue;
+    row.take(options, QString::fromLatin1(row.defaultText));
+    loaded.refused << key + u'=' + text;
   }
-  return stored;
+  return loaded;
 }
 
 void storeOptions(const PageOptions& options, SettingsStore& settings, const QSet<QString>& keysStored) {

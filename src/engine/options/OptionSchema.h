@@ -36,9 +36,14 @@ struct OptionRow {
 std::span<const OptionRow> optionSchema();
 const OptionRow* optionRow(const char* key);
 
-// Reads every row from the settings; returns the keys the file held, so that storing them again
-// leaves a file that never had the others as it was. A stored text the row cannot take falls back
-// to the default.
-QSet<QString> loadOptions(SettingsStore& settings, PageOptions& options);
+// Reads every row from the settings. A stored text the row cannot take (out of its limits, not
+// one of its values) falls back to the default and is named in `refused` ("Gap=1e9").
+struct LoadedOptions {
+  // The keys the file held, so that storing them again leaves a file that never had the others
+  // as it was.
+  QSet<QString> stored;
+  QStringList refused;
+};
+LoadedOptions loadOptions(SettingsStore& settings, PageOptions& options);
 // Writes each row that differs from its default or that the file held already.
 void storeOptions(const PageOptions& options, SettingsStore& settings, const QSet<QString>& keysStored);

@@ -27,6 +27,9 @@ QString existing() {
   return QCoreApplication::translate(
       "Batch", "監視を初めて始めるとき､ﾌｫﾙﾀﾞｰにすでにある画像を先に配置するか(place)､そのままにするか(skip､省略時)｡");
 }
+QString storedValuesRefused(const QString& list) {
+  return QCoreApplication::translate("Pixquilt", "！！設定ﾌｧｲﾙの値が使えないため､既定値にしました: %1").arg(list);
+}
 QString frameLabel() { return QCoreApplication::translate("PageDesign", "枠線(&F)"); }
 QString frameColourLabel() { return QCoreApplication::translate("PageDesign", "枠線の色(&A)"); }
 

@@ -16,6 +16,8 @@ QString footer();
 QString frame();
 QString frameColour();
 QString existing();
+// Stored values that could not be taken, as "Key=value, …": their defaults are used.
+QString storedValuesRefused(const QString& list);
 // Labels of the page-design dialog's fields.
 QString frameLabel();
 QString frameColourLabel();

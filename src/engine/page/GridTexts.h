@@ -6,6 +6,11 @@
 // source, translated like the program's other texts.
 namespace grid_texts {
 QString tooManyCells(int rows, int columns);
-QString canvasTooLarge(int width, int height, qint64 budgetInTenThousands);
+// The budget is one of pixels in all, whatever the shape: a long page may be narrow.
+QString canvasTooLarge(int width, int height, qint64 budgetPixels);
 QString canvasOutOfMemory(int width, int height);
+// A page design that leaves its pictures no room, and the largest the size at fault may be.
+QString gapLeavesNoRoom(int largest);
+QString marginLeavesNoRoom(int largest);
+QString textLeavesNoRoom(int largest);
 }  // namespace grid_texts

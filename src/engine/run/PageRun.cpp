@@ -69,7 +69,7 @@ PageRun::Ended PageRun::turnPage() {
   cellCount_ = 0;
   composer_.forgetCells();
   composer_.canvas().clearPicture();
-  output_.files().naming().ownPartialFile.clear();
+  output_.files().setOwnPartialFile({});
   if (page_ == 32767) {
     questions_.lastPageReached();
     return Ended::LastPage;
@@ -87,7 +87,7 @@ SaveOutcome PageRun::savePartialPage(QString* written) {
 
 QStringList PageRun::resume(const PageState& state) {
   page_ = state.page;
-  output_.files().naming().ownPartialFile = state.partialFile;
+  output_.files().setOwnPartialFile(state.partialFile);
   composer_.forgetCells();
   composer_.canvas().clearPicture();
   QStringList missing;
@@ -107,7 +107,7 @@ PageState PageRun::state(QSize grid, QSize cell) const {
   kept.cell = cell;
   kept.filled = std::int16_t(cellCount_);
   kept.cells = composer_.filledCells(cellCount_);
-  kept.partialFile = output_.files().naming().ownPartialFile;
+  kept.partialFile = output_.files().ownPartialFile();
   return kept;
 }
 

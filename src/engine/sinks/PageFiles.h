@@ -18,9 +18,6 @@ struct PageNaming {
   QString baseName;
   int digits = 1;  // the page number has at least this many, zeros in front
   bool overwrite = false;  // a file of the same name is replaced without asking
-  // A file this run wrote itself for the page being built (saved partly filled when an earlier
-  // run stopped): the page grown replaces it without asking.
-  QString ownPartialFile;
 
   // The file of one page, without its extension: folder, base name and padded page number.
   QString pageName(std::int16_t page) const;
@@ -53,6 +50,10 @@ class PageFiles {
   PageNaming& naming() { return naming_; }
   const PageNaming& naming() const { return naming_; }
   PageQuestions& questions() { return questions_; }
+  // A file written for the page being built (saved partly filled when an earlier run stopped):
+  // the page grown replaces it without asking. Empty for none.
+  const QString& ownPartialFile() const { return ownPartialFile_; }
+  void setOwnPartialFile(const QString& path) { ownPartialFile_ = path; }
 
   // Writes the file `nameOf` names in the current folder with `write`, which gives the reason
   // on failure. The path written goes to *written.
@@ -70,4 +71,5 @@ class PageFiles {
 
   PageQuestions& questions_;
   PageNaming naming_;
+  QString ownPartialFile_;
 };

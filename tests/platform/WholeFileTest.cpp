@@ -1,0 +1,173 @@
+#include "platform/WholeFile.h"
+
+#include "support/DngFiles.h"
+#include "support/HeifFiles.h"
+#include "support/TempFolderTest.h"
+#include "support/TestImages.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(image)) << format << ": " << writer.errorString().toStdString();
+  return bytes;
+}
+
+QByteArray jpeg() { return encoded(noiseImage({48, 32}), "jpeg"); }
+QByteArray progressiveJpeg() { return encoded(noiseImage({48, 32}), "jpeg", true); }
+QByteArray png() { return encoded(noiseImage({48, 32}), "png"); }
+QByteArray webp() { return encoded(noiseImage({48, 32}), "webp"); }
+QByteArray tiff() { return encoded(noiseImage({48, 32}), "tiff"); }
+QByteArray bmp() { return encoded(noiseImage({48, 32}), "bmp"); }
+QByteArray dng() { return minimalDng(encoded(noiseImage({96, 64}), "jpeg"), {96, 64}, 1); }
+
+QByteArray heic() {
+  QString error;
+  const QByteArray bytes = encodeHeif(noiseImage({64, 48}), {}, &error);
+  EXPECT_FALSE(bytes.isEmpty()) << error.toStdString();
+  return bytes;
+}
+
+// Qt writes no GIF. A 16 × 16 picture of four colours behind a comment block, its pixels coded
+// as LZW codes of 3 bits: each pixel's own code, the table cleared after every two so that the
+// codes never grow wider.
+QByteArray gif() {
+  QByteArray bytes("GIF89a\x10\x00\x10\x00\x81\x00\x00", 13);
+  bytes += QByteArray("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
+  bytes += QByteArray("\x21\xFE\x05hello\x00", 9);
+  bytes += QByteArray("\x2C\x00\x00\x00\x00\x10\x00\x10\x00\x00\x02", 11);
+  constexpr int kClear = 4, kEnd = 5;
+  QByteArray coded;
+  quint32 bits = 0;
+  int bitCount = 0;
+  const auto put = [&](int code) {
+    bits |= quint32(code) << bitCount;
+    for (bitCount += 3; bitCount >= 8; bitCount -= 8, bits >>= 8) coded += char(bits & 0xFF);
+  };
+  for (int pixel = 0; pixel < 256; ++pixel) {
+    if (pixel % 2 == 0) put(kClear);
+    put((pixel / 16 + pixel) % 4);
+  }
+  put(kEnd);
+  if (bitCount > 0) coded += char(bits & 0xFF);
+  for (qsizetype at = 0; at < coded.size(); at += 100) {
+    const QByteArray block = coded.mid(at, 100);
+    bytes += char(block.size()) + block;
+  }
+  return bytes + QByteArray("\x00\x3B", 2);
+}
+
+struct Format {
+  const char* name;
+  const char* fileName;  // a probed format is read by its name as the loader reads it
+  QByteArray (*make)();
+};
+
+struct Cut {
+  const char* name;
+  qsizetype (*kept)(qsizetype size);
+  bool whole;
+};
+
+const Format kFormats[] = {
+    {"Jpeg", "a.jpg", jpeg}, {"ProgressiveJpeg", "a.jpg", progressiveJpeg}, {"Png", "a.png", png},
+    {"Gif", "a.gif", gif},   {"Webp", "a.webp", webp},  {"Heic", "a.heic", heic},
+    {"Tiff", "a.tif", tiff}, {"Bmp", "a.bmp", bmp},     {"Dng", "a.dng", dng},
+};
+
+const Cut kCuts[] = {
+    {"Whole", [](qsizetype size) { return size; }, true},
+    {"Empty", [](qsizetype) { return qsizetype(0); }, false},
+    {"FirstBytes", [](qsizetype) { return qsizetype(20); }, false},
+    {"AThird", [](qsizetype size) { return size / 3; }, false},
+    {"Half", [](qsizetype size) { return size / 2; }, false},
+    {"AllButTheLastByte", [](qsizetype size) { return size - 1; }, false},
+};
+
+class WholeFile : public TempFolderTest, public ::testing::WithParamInterface<std::tuple<Format, Cut>> {};
+
+}  // namespace
+
+TEST_P(WholeFile, IsWholeOnlyWithItsLastByte) {
+  const auto& [format, cut] = GetParam();
+  const QByteArray bytes = format.make();
+  ASSERT_FALSE(bytes.isEmpty());
+  const QString path = write(format.fileName, bytes.left(cut.kept(bytes.size())));
+  EXPECT_EQ(whole_file::isWhole(path), cut.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndCuts, WholeFile, ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::ValuesIn(kCuts)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+namespace {
+
+// A JPEG whose metadata carries a thumbnail, a whole JPEG itself: its end marker comes long
+// before the picture's own.
+QByteArray jpegWithThumbnail() {
+  const QByteArray thumbnail = encoded(noiseImage({16, 16}), "jpeg");
+  QByteArray segment = QByteArray("Exif\0\0", 6) + thumbnail;
+  QByteArray length(2, '\0');
+  qToBigEndian<quint16>(quint16(segment.size() + 2), length.data());
+  return QByteArray("\xFF\xD8\xFF\xE1", 4) + length + segment + jpeg().mid(2);
+}
+
+QByteArray thumbnailOnly() {
+  const QByteArray bytes = jpegWithThumbnail();
+  return bytes.left(bytes.indexOf("\xFF\xD9") + 2);
+}
+
+QByteArray paddedWithZeros() { return jpeg() + QByteArray(64, '\0'); }
+QByteArray twoPictures() { return jpeg() + jpeg(); }
+
+QByteArray cutBetweenScans() {
+  const QByteArray bytes = progressiveJpeg();
+  const qsizetype secondScan = bytes.indexOf("\xFF\xDA", bytes.indexOf("\xFF\xDA") + 2);
+  EXPECT_GT(secondScan, 0);
+  return bytes.left(secondScan);
+}
+
+struct JpegEnd {
+  const char* name;
+  QByteArray (*make)();
+  bool whole;
+};
+
+class JpegEnds : public TempFolderTest, public ::testing::WithParamInterface<JpegEnd> {};
+
+}  // namespace
+
+// What follows the picture's end marker is no part of it; an end marker inside its metadata, or
+// the end of one scan of several, is not the end.
+TEST_P(JpegEnds, AreFoundAfterTheLastScan) {
+  const QByteArray bytes = GetParam().make();
+  ASSERT_FALSE(bytes.isEmpty());
+  EXPECT_EQ(whole_file::isWhole(write("a.jpg", bytes)), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, JpegEnds,
+                         ::testing::Values(JpegEnd{"WithAThumbnailInItsMetadata", jpegWithThumbnail, true},
+                                           JpegEnd{"CutRightAfterItsThumbnail", thumbnailOnly, false},
+                                           JpegEnd{"PaddedWithZeros", paddedWithZeros, true},
+                                           JpegEnd{"FollowedByASecondPicture", twoPictures, true},
+                                           JpegEnd{"CutBetweenTwoScans", cutBetweenScans, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WholeFileGone, AFileThatIsNotThereOrIsAFolderIsNotWhole) {
+  QTemporaryDir temp;
+  EXPECT_FALSE(whole_file::isWhole(temp.filePath("absent.jpg")));
+  EXPECT_FALSE(whole_file::isWhole(temp.path()));
+}
