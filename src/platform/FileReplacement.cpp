@@ -4,23 +4,55 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// A temporary of ours is hidden beside its target and names the process that writes it:
+// ".page001.jpg.pixquilt-4711-k3x9.part". One left by a process that is gone (killed while it
+// wrote) is removed at the next write into that folder.
+const QRegularExpression& temporaryPattern() {
+  static const QRegularExpression pattern(QStringLiteral("^\\..+\\.pixquilt-(\\d+)-[0-9a-z]+\\.part$"));
+  return pattern;
+}
+
+bool processGone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+
+// Once per folder and run: the folder's stale temporaries of ours.
+void removeStaleTemporaries(const QString& folder) {
+  static QMutex mutex;
+  static QSet<QString> cleaned;
+  const QMutexLocker lock(&mutex);
+  if (cleaned.contains(folder)) return;
+  cleaned.insert(folder);
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QRegularExpressionMatch match = temporaryPattern().match(name);
+    if (match.hasMatch() && processGone(match.captured(1).toLongLong())) QFile::remove(dir.filePath(name));
+  }
+}
+
 // An unused name in the target's folder, created for writing only by us: O_EXCL refuses any
 // entry already there, a symbolic link included.
 int createTemporaryBeside(const QString& path, QByteArray& temporaryName) {
-  const QByteArray target = QFile::encodeName(path);
+  const QFileInfo target(path);
+  removeStaleTemporaries(target.absolutePath());
+  const QByteArray prefix = QFile::encodeName(target.absolutePath()) + "/." + QFile::encodeName(target.fileName()) +
+                            ".pixquilt-" + QByteArray::number(qint64(::getpid())) + '-';
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryName = target + ".part-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    temporaryName = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
     const int descriptor = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }

@@ -144,14 +144,14 @@ void FolderWatcher::setAside(const QString& name, qint64 size, qint64 modified) 
 }
 
 // A file a writer still holds open waits for its close; any other is judged by how long it has
-// stayed unchanged, and one set aside also by reading whole after a change.
+// stayed unchanged. One set aside is read again only when a writer closes it: a change comes with
+// events, and one made without them (through a link in another folder) settles like any other.
 void FolderWatcher::checkPending() {
   const qint64 now = clock_.elapsed();
   std::vector<std::tuple<qint64, QString, Check>> due;  // modified, name: the order they are taken in
   for (auto it = pending_.begin(); it != pending_.end();) {
     Pending& file = *it;
-    const QString path = pathOf(it.key());
-    const FileState state = stateOf(path);
+    const FileState state = stateOf(pathOf(it.key()));
     if (!state.regular) {
       it = pending_.erase(it);
       continue;
@@ -161,7 +161,6 @@ void FolderWatcher::checkPending() {
         file.size = state.size;
         file.modified = state.modified;
         file.unchangedSince = now;
-        if (file.aside && whole_(path)) due.emplace_back(state.modified, it.key(), Check::AsItIs);
       } else if (now - file.unchangedSince >= (file.aside ? timing_.settleForMs : timing_.stableForMs)) {
         due.emplace_back(state.modified, it.key(), file.aside ? Check::AsItIs : Check::Content);
       }

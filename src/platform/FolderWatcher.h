@@ -22,15 +22,15 @@ class QSocketNotifier;
 //  - a file that shows up without being opened (a hard link) is complete once its size and
 //    modification time have stayed the same for stableFor, checked every checkEvery.
 // Given a check of the content (whole), a complete file is reported only once it reads whole:
-// until then it is kept aside, checked again at each new close by a writer and at each change of
-// its size or modification time, and reported as it is once it has stayed unchanged for
-// settleFor. Without one, a complete file is reported at once.
-// Files found by listing the folder instead (after the kernel's event queue overflowed and lost
-// their events, or at a start told which names are known) are taken then if they read whole, and
-// otherwise judged as above by stability alone.
-// The order reported is the order in which files became complete (and whole); files found by one
-// listing, or found stable at one check, in order of modification time, then name: the order in
-// which they most likely were written.
+// until then it is kept aside, checked again whenever a writer that opened it again closes it,
+// and reported as it is once its size and modification time have stayed the same for settleFor.
+// Without one, a complete file is reported at once.
+// Files found by listing the folder instead, their events lost in an overflow of the kernel's
+// queue or made before a start told which names are known, are reported then if they read whole
+// (else kept aside as above); with no check of the content, once they are stable.
+// The order kept is the order in which files became complete by their close or rename (and
+// whole); files found by one listing, or found stable or settled at one check, follow in order of
+// modification time, then name: the order they were most likely written in.
 // Opens are counted from the kernel's events for the folder, so a writer that opened the file
 // before the watch began is not seen: such a file was there at the start, and is not taken
 // unless the start is told which files are known. A file once reported is not reported again

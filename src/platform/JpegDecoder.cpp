@@ -33,6 +33,7 @@ struct ErrorManager {
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
   bool endedEarly = false;  // the data ended before the picture did (either source's warning)
+  char firstWarning[JMSG_LENGTH_MAX] = {};  // any other damage met on the way, the first of it
 };
 
 [[noreturn]] void exitWithError(j_common_ptr info) {
@@ -41,12 +42,15 @@ struct ErrorManager {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings (stray bytes) are not the user's business: the picture still comes. The one that
-// matters, data that ends early, is remembered for the note.
+// A warning means the picture still comes, but from damaged data (a frame that declares more
+// than its data holds, stray bytes, a bad Huffman code): what is drawn may be grey in part, and
+// the picture carries a note saying why. Data that ends early has a note of its own.
 void noteWarning(j_common_ptr info, int level) {
   if (level >= 0) return;  // trace messages
-  ++info->err->num_warnings;
-  if (info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(info->err)->endedEarly = true;
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  if (info->err->num_warnings++ == 0 && info->err->msg_code != JWRN_JPEG_EOF)
+    (*info->err->format_message)(info, errors->firstWarning);
+  if (info->err->msg_code == JWRN_JPEG_EOF) errors->endedEarly = true;
 }
 
 struct Header {
@@ -238,7 +242,10 @@ LoadResult decodeFrom(Decompressor& jpeg, DrawArea area, int givenOrientation, c
         QByteArray(reinterpret_cast<const char*>(jpeg.header.icc), qsizetype(jpeg.header.iccLength))));
   }
   LoadResult result{{orientation::upright(image, turn), natural, exif.taken}, {}, {}};
-  if (jpeg.errors.endedEarly) result.note = jpeg.endedEarlyReason();
+  if (jpeg.errors.endedEarly)
+    result.note = jpeg.endedEarlyReason();
+  else if (jpeg.errors.firstWarning[0] != '\0')
+    result.note = QString::fromLocal8Bit(jpeg.errors.firstWarning);
   return result;
 }
 

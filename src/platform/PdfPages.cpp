@@ -1,5 +1,9 @@
 #include "platform/PdfPages.h"
 
+#include "platform/ReasonTexts.h"
+
+#include <cerrno>
+
 #include "platform/FileReplacement.h"
 
 namespace {
@@ -65,8 +69,12 @@ constexpr qint64 kCopyChunk = 1024 * 1024;
 QString PdfPages::add(const QByteArray& jpeg, QSize pixels, QSizeF page, QRectF image) {
   if (!store_.isOpen() && !store_.open()) return store_.errorString();
   const qint64 offset = store_.size();
-  if (!store_.seek(offset) || store_.write(jpeg) != jpeg.size()) {
-    const QString reason = store_.errorString();
+  // The store's own words for a write that fails are "Unknown error"; the system's reason (a full
+  // temporary folder is a full disk) is the one to tell. Flushed at once, so a full disk shows
+  // here, at the page that meets it.
+  errno = 0;
+  if (!store_.seek(offset) || store_.write(jpeg) != jpeg.size() || !store_.flush()) {
+    const QString reason = errno != 0 ? reason_texts::system(errno) : store_.errorString();
     store_.resize(offset);
     return reason;
   }

@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -248,6 +253,30 @@ TEST_F(Batch, ABaseNameWithAFolderPartIsAUsageError) {
   EXPECT_EQ(run().exitStatus, batch_exit::kUsage);
   EXPECT_TRUE(pagesIn(QStringLiteral("out")).isEmpty());
   EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList());
+}
+
+// A file whose name is not UTF-8 (written by another system) is placed, and its record names it
+// exactly: readable text with U+FFFD, and its bytes beside it; the record stays valid UTF-8.
+TEST_F(Batch, ANameThatIsNotUtf8IsRecordedExactly) {
+  const QByteArray name = QFile::encodeName(root.filePath(QStringLiteral("in"))) + "/\xff\xfe-photo.png";
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(qRgb(10, 200, 30));
+  ASSERT_TRUE(image.save(root.filePath(QStringLiteral("in/x.png"))));
+  ASSERT_EQ(::rename(QFile::encodeName(root.filePath(QStringLiteral("in/x.png"))).constData(), name.constData()), 0);
+  options.inputs = {root.filePath(QStringLiteral("in"))};
+  options.pageIndex = true;
+  options.format = PageFormat::Png;
+  const BatchOutcome outcome = run();
+  ASSERT_EQ(outcome.exitStatus, batch_exit::kOk) << outcome.problems.join(u'\n').toStdString();
+  QFile record(root.filePath(QStringLiteral("out/Quiltra001.png.json")));
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+  const QByteArray json = record.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  [[maybe_unused]] const QString text = utf8(json);
+  EXPECT_FALSE(utf8.hasError()) << "the record is UTF-8 throughout";
+  const QJsonObject cell = QJsonDocument::fromJson(json)["cells"][0].toObject();
+  EXPECT_TRUE(cell["file"].toString().endsWith(QStringLiteral("\uFFFD\uFFFD-photo.png"))) << cell["file"].toString().toStdString();
+  EXPECT_EQ(QByteArray::fromPercentEncoding(cell["fileBytes"].toString().toLatin1()), name);
 }
 
 // "." and ".." name folders: every page would be a hidden file (".001.jpg").

@@ -1,5 +1,6 @@
 #include "engine/compose/CaptionTemplate.h"
 
+#include "platform/NativePath.h"
 #include "platform/Picture.h"
 #include "support/QtPrinters.h"
 
@@ -8,6 +9,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +83,20 @@ TEST(FileTemplateValues, WithoutACameraDateTheFileTimeIsTheDate) {
   const QDateTime when(QDate(2020, 2, 29), QTime(6, 5));
   ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
   file.close();
+  const TemplateValues values = fileTemplateValues(path, Picture::fromImage(QImage(4, 3, QImage::Format_RGB32)), 1, 1, {});
+  EXPECT_EQ(values.date, QStringLiteral("2020-02-29 06:05"));
+}
+
+// A name whose bytes are not UTF-8 (from an old camera card) still has its file's time as its date.
+TEST(FileTemplateValues, ANameThatIsNotUtf8HasItsFilesTimeToo) {
+  QTemporaryDir temp;
+  const QString made = temp.filePath(QStringLiteral("plain.png"));
+  ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(made));
+  const QByteArray bytes = QFile::encodeName(temp.path()) + "/\xff\xfe.png";
+  ASSERT_EQ(::rename(QFile::encodeName(made).constData(), bytes.constData()), 0);
+  const QString path = native_path::decode(bytes);
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {QDateTime(QDate(2020, 2, 29), QTime(6, 5)).toSecsSinceEpoch(), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, bytes.constData(), times, 0), 0);
   const TemplateValues values = fileTemplateValues(path, Picture::fromImage(QImage(4, 3, QImage::Format_RGB32)), 1, 1, {});
   EXPECT_EQ(values.date, QStringLiteral("2020-02-29 06:05"));
 }

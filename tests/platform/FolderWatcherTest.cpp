@@ -147,10 +147,10 @@ TEST_P(EventsLost, EveryFileIsReportedOnceInTheOrderWritten) {
   QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
   const int queued = limit.open(QIODevice::ReadOnly) ? limit.readAll().trimmed().toInt() : 0;
   if (queued <= 0 || queued > 60000)
-    GTEST_SKIP() << "the kernel's event queue holds " << queued << " events: too many files to make to overflow it";
+    GTEST_SKIP() << "the kernel's event queue holds " << queued << " events: too many files to make to fill it";
   QTemporaryDir temp;
-  FolderWatcher watcher(wantedName, {10, 50},
-                        GetParam().checksContent ? [](const QString&) { return true; } : std::function<bool(const QString&)>());
+  const std::function<bool(const QString&)> readsWhole = [](const QString&) { return true; };
+  FolderWatcher watcher(wantedName, {10, 50}, GetParam().checksContent ? readsWhole : nullptr);
   QStringList arrived;
   watcher.onArrived = [&](const QString& file) { arrived << QFileInfo(file).fileName(); };
   ASSERT_EQ(watcher.start(temp.path()), QString());
@@ -162,8 +162,9 @@ TEST_P(EventsLost, EveryFileIsReportedOnceInTheOrderWritten) {
   }
   ASSERT_TRUE(waitFor([&] { return arrived.size() >= written.size(); }, 30000)) << arrived.size() << " reported";
   ASSERT_EQ(arrived.size(), written.size());
-  const auto differs = std::mismatch(arrived.begin(), arrived.end(), written.begin());
-  EXPECT_TRUE(differs.first == arrived.end()) << "reported " << differs.first->toStdString() << " where " << differs.second->toStdString() << " was written";
+  const auto [reported, expected] = std::mismatch(arrived.cbegin(), arrived.cend(), written.cbegin());
+  EXPECT_TRUE(reported == arrived.cend())
+      << "reported " << reported->toStdString() << " where " << expected->toStdString() << " was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Judged, EventsLost,

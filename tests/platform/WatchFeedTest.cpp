@@ -186,5 +186,6 @@ TEST_P(FeedStart, TakesTheFilesNotKnownOldestFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, FeedStart,
     ::testing::Values(StartCase{"NothingKnownLeavesThemAlone", std::nullopt, {}, 5},
-                      StartCase{"SomeKnown", QSet<QString>{"dealt-with.jpg"}, {"z-oldest.jpg", "b.jpg", "c.jpg", "a-newest.jpg"}, 1}),
+                      StartCase{"SomeKnown", QSet<QString>{"dealt-with.jpg"},
+                                {"z-oldest.jpg", "b.jpg", "c.jpg", "a-newest.jpg"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -108,7 +108,8 @@ TEST_P(WholeFile, IsWholeOnlyWithItsLastByte) {
   EXPECT_EQ(whole_file::isWhole(path), cut.whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormatsAndCuts, WholeFile, ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::ValuesIn(kCuts)),
+INSTANTIATE_TEST_SUITE_P(FormatsAndCuts, WholeFile,
+                         ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::ValuesIn(kCuts)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

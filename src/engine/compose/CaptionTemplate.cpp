@@ -1,5 +1,6 @@
 #include "engine/compose/CaptionTemplate.h"
 
+#include "platform/DateTaken.h"
 #include "platform/Picture.h"
 
 #include <QDateTime>
@@ -51,7 +52,8 @@ TemplateValues fileTemplateValues(const QString& path, const Picture& picture, i
   values.name = file.fileName();
   values.stem = file.completeBaseName();
   values.folder = file.dir().dirName();
-  values.date = templateDate(picture.taken.isValid() ? picture.taken : file.lastModified());
+  // By the name's own bytes: a name that is not UTF-8 has a date too.
+  values.date = templateDate(picture.taken.isValid() ? picture.taken : modificationTime(path));
   values.number = number;
   values.page = page;
   values.natural = picture.natural;
