@@ -1,5 +1,6 @@
 #include "platform/RawPreviewDecoder.h"
 
+#include "platform/DecodeLimits.h"
 #include "platform/InputFile.h"
 #include "platform/JpegDecoder.h"
 #include "platform/ReasonTexts.h"
@@ -53,8 +54,12 @@ LoadResult decodePreview(const InputFile& file, DrawArea area) {
   // whatever has been put at its name since (LibRaw reads only by name).
   const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.descriptor());
   if (const int error = raw->open_file(opened.constData()); error != LIBRAW_SUCCESS) return failure(reasonOf(error));
-  if (const int error = raw->unpack_thumb(); error != LIBRAW_SUCCESS) return failure(reasonOf(error));
   const libraw_thumbnail_t& preview = raw->imgdata.thumbnail;
+  // A preview that declares more pixels than the budget: LibRaw calls it no preview, or too big;
+  // the user is told it is too large, as for any other picture.
+  const QSize declared(preview.twidth, preview.theight);
+  if (decode_limits::exceedsBudget(declared)) return failure(decode_limits::tooLargeReason(declared));
+  if (const int error = raw->unpack_thumb(); error != LIBRAW_SUCCESS) return failure(reasonOf(error));
   if (preview.tformat != LIBRAW_THUMBNAIL_JPEG || !preview.thumb || preview.tlength == 0)
     return failure(reason_texts::noRawPreview());
 

@@ -1,3 +1,4 @@
+#include "platform/DecodeLimits.h"
 #include "platform/ImageLoader.h"
 
 #include "platform/RawPreviewDecoder.h"
@@ -102,3 +103,12 @@ TEST_F(RawPreview, AJpegWithARawNameLoadsAsAJpeg) {
 }
 
 }  // namespace
+
+// A preview that declares more pixels than any picture may have is refused as too large, not as
+// missing: the file has one, it is just beyond the budget.
+TEST_F(RawPreview, APreviewDeclaredBeyondTheBudgetIsRefusedAsTooLarge) {
+  const QByteArray huge = minimalDng(jpeg(noiseImage({96, 64})), {65535, 65535}, 1);
+  const LoadResult loaded = loadPicture(write(QStringLiteral("huge.dng"), huge), {40, 40});
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error, decode_limits::tooLargeReason({65535, 65535}));
+}
