@@ -81,7 +81,8 @@ def monitor(folder, cells, log_path, stop_path):
             if len(files) == cells:
                 first = full.setdefault(number, (files, digest))
                 if first != (files, digest):
-                    problems.append(f"{name}, a full page, was written again: {first[0]} then {files}")
+                    change = "its pixels changed" if first[0] == files else f"{first[0]} then {files}"
+                    problems.append(f"{name}, a full page, was written again: {change}")
                     full[number] = (files, digest)
 
     while not os.path.exists(stop_path):

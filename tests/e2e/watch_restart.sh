@@ -99,11 +99,11 @@ start_program() {
   stopped=()
 }
 
-# Sets $status.
 signal_program() {
   signals+=("SIG$1")
   kill -"$1" "$program"
 }
+# Sets $status.
 await_end() {
   wait_for 30 test -s "$work/status" || fail "run $run: the program did not end after ${signals[-1]}"
   status=$(<"$work/status")
@@ -209,7 +209,7 @@ settle() {
   [ "${now[*]:0:before}" = "${expected[*]}" ] ||
     fail "run $run: the pages placed earlier changed: ${now[*]:0:before}; expected ${expected[*]}"
   ((new <= ${#queue[@]})) ||
-    fail "run $run placed ${now[*]:before+${#queue[@]}} as well, though they arrived after ${signals[-1]} (status $status)"
+    fail "run $run placed more than it had been given before ${signals[-1]}: ${now[*]:before+${#queue[@]}} (status $status)"
   ((new >= 0)) && [ "${now[*]:before}" = "${queue[*]:0:new}" ] ||
     fail "run $run placed ${now[*]:before}; expected the first of ${queue[*]}, in that order"
   expected+=("${queue[@]:0:new}")

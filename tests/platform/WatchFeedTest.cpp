@@ -1,6 +1,5 @@
 #include "engine/feeds/WatchFeed.h"
 
-#include "support/HeifFiles.h"
 #include "support/QtPrinters.h"
 #include "support/TestImages.h"
 #include "support/WaitFor.h"
@@ -34,12 +33,11 @@ QByteArray encoded(const char* format) {
 
 QByteArray jpeg() { return encoded("JPEG"); }
 QByteArray png() { return encoded("PNG"); }
-
-QByteArray heic() {
-  QString error;
-  const QByteArray bytes = encodeHeif(noiseImage({64, 48}), {}, &error);
-  EXPECT_FALSE(bytes.isEmpty()) << error.toStdString();
-  return bytes;
+QByteArray webp() { return encoded("WEBP"); }
+QByteArray empty() { return {}; }
+QByteArray halfAJpeg() {
+  const QByteArray whole = jpeg();
+  return whole.first(whole.size() / 2);
 }
 
 // A folder watched by a feed started in each test, and the names of the files it handed over.
@@ -103,8 +101,8 @@ TEST_P(FileWrittenInParts, IsTakenOnceWholeAfterItsLastPart) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, FileWrittenInParts,
                          ::testing::Values(PartWriter{"JpegInTwoOpensWithAPause", "two.jpg", jpeg, 2},
-                                           PartWriter{"PngInSmallChunksEachInItsOwnOpen", "chunks.png", png, 8},
-                                           PartWriter{"HeicInThreeOpens", "three.heic", heic, 3}),
+                                           PartWriter{"PngInSmallChunksEachInItsOwnOpen", "chunks.png", png, 6},
+                                           PartWriter{"WebpInThreeOpens", "three.webp", webp, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Made and gone before anything was written into it: nothing to place, nothing to report.
@@ -141,11 +139,7 @@ TEST_P(FileNeverWhole, IsTakenOnceSettledAfterWholeFilesThatCameLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileNeverWhole,
-                         ::testing::Values(NeverWhole{"Empty", [] { return QByteArray(); }},
-                                           NeverWhole{"HalfAJpeg", [] {
-                                             const QByteArray whole = jpeg();
-                                             return whole.left(whole.size() / 2);
-                                           }}),
+                         ::testing::Values(NeverWhole{"Empty", empty}, NeverWhole{"HalfAJpeg", halfAJpeg}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

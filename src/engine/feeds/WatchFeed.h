@@ -24,8 +24,9 @@ class WatchFeed {
 
   // Starts watching; the reason when the folder cannot be watched, else empty. Without known,
   // the picture files there already are left alone (and counted). With known, the names (in the
-  // folder) of the files an earlier watch of it was done with, the picture files there that are
-  // not among them join the queue at once, oldest first (modification time, then name).
+  // folder) of the files an earlier watch of it dealt with, the picture files there that are not
+  // among them join the queue before start returns, oldest first (modification time, then name);
+  // one that does not read whole yet waits aside like any arrival.
   QString start(const QString& folder, std::optional<QSet<QString>> known = std::nullopt);
   void stop();
   bool active() const { return watcher_.active(); }
