@@ -84,11 +84,10 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
     }
   }
   // The partly filled last page is a page like the others here: no one would say No to it.
-  QString partialFile;
-  if (questions.errors().isEmpty()) run.savePartialPage(&partialFile);
+  if (questions.errors().isEmpty()) run.savePartialPage();
   // A PDF holds the pages placed before a failure too.
   run.end();
-  if (watch) watch->keepPage(partialFile);
+  if (watch) watch->keepPage();
 
   BatchOutcome outcome;
   if (!setup.refusedSettings.isEmpty())

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QEventLoop>
+
+#include <optional>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -45,6 +47,8 @@ void BatchWatch::resume(QStringList& notes) {
       for (const QString& missing : run_.resume(*kept.state)) notes << batch_texts::keptFileGone(missing);
       for (const PlacedCell& cell : kept.state->cells) known_->insert(relativeName(cell.path));
     }
+    if (kept.state && !kept.state->lastFile.isEmpty()) known_->insert(relativeName(kept.state->lastFile));
+    dealtWith_ = *known_;
     journal_.open(journalPath_, folder_, false);
     return;
   }
@@ -58,14 +62,28 @@ void BatchWatch::resume(QStringList& notes) {
     journal_.record(name);
     ++leftAlone_;
   }
+  dealtWith_ = *known_;
 }
 
-// The page is kept before the name is recorded: a stop between the two leaves a file on the kept
-// page that the journal does not name, which the next start then knows from the page, never a
-// file recorded as dealt with that no page shows.
+// The page is kept, naming the file just dealt with, before the name goes into the journal: a
+// stop between the two leaves a name the journal lacks but the kept page has, and the next start
+// knows it from there; never a name recorded for a file that no page shows.
 void BatchWatch::fileDone(const QString& path) {
-  writePageState(statePath_, run_.state(grid_, cell_));
-  journal_.record(relativeName(path));
+  PageState state = run_.state(grid_, cell_);
+  state.lastFile = path;
+  writePageState(statePath_, state);
+  const QString name = relativeName(path);
+  journal_.record(name);
+  dealtWith_.insert(name);
+}
+
+// Every picture in the folder that arrived and was not dealt with, queued or not seen yet when
+// the watch stopped: the next start places them.
+qsizetype BatchWatch::stillWaiting() const {
+  qsizetype count = 0;
+  for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden))
+    if (hasPictureSuffix(name) && !dealtWith_.contains(name) && !beingWritten_.contains(name)) ++count;
+  return count;
 }
 
 QString BatchWatch::watchUntilStopped() {
@@ -73,6 +91,8 @@ QString BatchWatch::watchUntilStopped() {
   bool stopAsked = false, placing = false;
   const auto stop = [&] {
     stopAsked = true;
+    // Files still being written have not arrived: they are not among those said to wait.
+    beingWritten_ = feed_.beingWritten();
     feed_.stop();
     if (!placing) loop.quit();
   };
@@ -80,11 +100,15 @@ QString BatchWatch::watchUntilStopped() {
     folderGone_ = true;
     stop();
   };
+  std::optional<StopSignals> stopSignals;
+  // A signal is taken between two files: a long queue is not placed to its end first.
   feed_.onWaiting = [&] {
     if (placing) return;
     placing = true;
-    while (feed_.waiting() && !stopAsked)
+    while (feed_.waiting() && !stopAsked) {
       if (run_.place({feed_.takeNext()}) != PageRun::Ended::AllPlaced) stopAsked = true;
+      if (stopSignals) stopSignals->takePending();
+    }
     placing = false;
     if (stopAsked) loop.quit();
   };
@@ -96,7 +120,7 @@ QString BatchWatch::watchUntilStopped() {
     if (written) written(path);
   };
   run_.onFileDone = [this](const QString& path) { fileDone(path); };
-  const StopSignals stopSignals(stop);
+  stopSignals.emplace(stop);
   if (const QString reason = feed_.start(folder_, known_); !reason.isEmpty()) {
     files.onWritten = written;
     run_.onFileDone = nullptr;
@@ -106,21 +130,21 @@ QString BatchWatch::watchUntilStopped() {
   if (!options_.quiet && leftAlone_ > 0) print(batch_texts::leftAlone(leftAlone_));
   if (feed_.waiting()) feed_.onWaiting();
   if (!stopAsked) loop.exec();
-  waiting_ = feed_.unfinished();
+  waiting_ = stillWaiting();
   files.onWritten = written;
   run_.onFileDone = nullptr;
   return {};
 }
 
-void BatchWatch::keepPage(const QString& partialFile) {
+void BatchWatch::keepPage() {
   PageState state = run_.state(grid_, cell_);
   if (output_.sink().gathers()) {
     // Its pages went into a file that is closed now: the next start begins the next page.
     state.page = std::int16_t(std::min(state.page + 1, 32767));
     state.filled = 0;
     state.cells.clear();
-  } else {
-    state.partialFile = partialFile;
   }
+  // The names of the files dealt with are in the journal already.
+  state.lastFile.clear();
   writePageState(statePath_, state);
 }

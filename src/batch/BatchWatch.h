@@ -32,13 +32,13 @@ class BatchWatch {
   // How many files had arrived complete and were not placed when the watch stopped: the next
   // start places them.
   qsizetype waiting() const { return waiting_; }
-  // Keeps the page being built, once the run has saved it as it stands (partialFile: the file it
-  // was saved as; empty when it went into a file of pages that is now closed).
-  void keepPage(const QString& partialFile);
+  // Keeps the page being built, once the run has saved it as it stands.
+  void keepPage();
 
  private:
   QString relativeName(const QString& path) const;
   void fileDone(const QString& path);
+  qsizetype stillWaiting() const;
 
   PageRun& run_;
   PageOutput& output_;
@@ -49,6 +49,8 @@ class BatchWatch {
   WatchFeed feed_;
   WatchJournal journal_;
   std::optional<QSet<QString>> known_;
+  QSet<QString> dealtWith_;  // names known at the start and dealt with since
+  QSet<QString> beingWritten_;  // names still being written when the watch stopped
   bool folderGone_ = false;
   qsizetype waiting_ = 0;
   qsizetype leftAlone_ = 0;  // pictures there at a first start, left alone

@@ -2,6 +2,8 @@
 
 #include "platform/ReasonTexts.h"
 
+#include <limits>
+
 namespace decode_limits {
 
 namespace {
@@ -19,7 +21,8 @@ QString tooLargeReason(QSize declared) {
 }
 
 bool exceedsStreamedBudget(std::int64_t width, std::int64_t height) {
-  return width > kStreamedPixelBudget || height > kStreamedPixelBudget || width * height > kStreamedPixelBudget;
+  constexpr std::int64_t longestSide = std::numeric_limits<int>::max();
+  return width > longestSide || height > longestSide || width * height > kStreamedPixelBudget;
 }
 
 bool exceedsWholeDecodeBudget(QSize declared, int bytesPerPixel) {

@@ -34,6 +34,8 @@ constexpr long kJpegWorkingMemory = 1024L * 1024 * 1024;
 bool exceedsBudget(QSize declared);
 QString tooLargeReason(QSize declared);
 
+// Whether a PNG or TIFF declaring this size is refused unread however it is read: more pixels
+// than the streamed budget, or a side longer than a picture can be.
 bool exceedsStreamedBudget(std::int64_t width, std::int64_t height);
 
 // Whether a picture read whole, bytesPerPixel a pixel as it is decoded, is refused unread, and

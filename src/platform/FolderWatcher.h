@@ -60,6 +60,8 @@ class FolderWatcher : public QObject {
   bool active() const { return descriptor_ >= 0; }
   // How many wanted files were there when the watch started and are left alone.
   qsizetype alreadyThere() const { return alreadyThere_; }
+  // The names of the files seen and not complete yet: still open for writing, or not reading whole.
+  QSet<QString> unfinished() const { return QSet<QString>(pending_.keyBegin(), pending_.keyEnd()); }
 
   // A complete file arrived (its full path).
   std::function<void(const QString& path)> onArrived;

@@ -33,13 +33,16 @@ void handle(int signal, void (*handler)(int)) {
 StopSignals::StopSignals(std::function<void()> onStop) : onStop_(std::move(onStop)) {
   if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
-    char bytes[16];
-    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
-    }
-    if (onStop_) onStop_();
-  });
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { takePending(); });
   for (const int signal : kStopSignals) handle(signal, requestStop);
+}
+
+void StopSignals::takePending() {
+  if (pipeEnds[0] < 0) return;
+  char bytes[16];
+  bool came = false;
+  while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) came = true;
+  if (came && onStop_) onStop_();
 }
 
 StopSignals::~StopSignals() {

@@ -15,6 +15,10 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
+  // Runs onStop now if a signal came since: for work that runs long between two visits to the
+  // event loop (a queue of files placed one after another), asked between two pieces of it.
+  void takePending();
+
  private:
   std::function<void()> onStop_;
   std::unique_ptr<QSocketNotifier> notifier_;

@@ -107,6 +107,8 @@ std::optional<QSet<QString>> LiveFolder::knownNames() {
   leftAlone_ = 0;
   if (known) {
     for (const PlacedCell& cell : form_.filledCells()) known->insert(QDir(folder_).relativeFilePath(cell.path));
+    if (const PageStateRead kept = readPageState(keptPagePath_); kept.state && !kept.state->lastFile.isEmpty())
+      known->insert(QDir(folder_).relativeFilePath(kept.state->lastFile));
     journal_.open(journalPath_, folder_, false);
     return known;
   }
@@ -123,11 +125,11 @@ std::optional<QSet<QString>> LiveFolder::knownNames() {
   return known;
 }
 
-// The page is kept before the name is recorded: a stop between the two leaves a file on the kept
-// page that the journal does not name, which the next start knows from the page; never a file
-// recorded as dealt with that no page shows.
+// The page is kept, naming the file just dealt with, before the name goes into the journal: a
+// stop between the two leaves a name the journal lacks but the kept page has, and the next start
+// knows it from there; never a name recorded for a file that no page shows.
 void LiveFolder::fileDone(const QString& path) {
-  keepPageForNextStart(form_, keptPagePath_);
+  keepPageForNextStart(form_, keptPagePath_, path);
   journal_.record(QDir(folder_).relativeFilePath(path));
 }
 

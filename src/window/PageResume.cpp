@@ -18,7 +18,7 @@ QSize cellOf(const Form1& form) { return fieldPair(form.textThWidth, form.textTh
 
 }  // namespace
 
-QString keepPageForNextStart(const Form1& form, const QString& statePath) {
+QString keepPageForNextStart(const Form1& form, const QString& statePath, const QString& lastFile) {
   // While a folder is watched the page number is kept even with no cell filled, so the watch
   // started again goes on with the next page rather than meet its own first pages.
   if (form.cellCount() == 0 && !form.watching()) {
@@ -32,6 +32,7 @@ QString keepPageForNextStart(const Form1& form, const QString& statePath) {
   state.cell = cellOf(form);
   state.filled = form.cellCount();
   state.cells = form.filledCells();
+  state.lastFile = lastFile;
   return writePageState(statePath, state);
 }
 

@@ -9,7 +9,8 @@ class Form1;
 
 // Keeps the page being built in the file at statePath, or removes the file when no cell is
 // filled and no folder is watched; the reason when it could not be written, else empty.
-QString keepPageForNextStart(const Form1& form, const QString& statePath);
+// lastFile: a watched file just dealt with, kept with the page (see PageState::lastFile).
+QString keepPageForNextStart(const Form1& form, const QString& statePath, const QString& lastFile = {});
 
 // Builds the kept page again after the start-up, when there is one for the grid as it now
 // stands, and says in panel 1 what became of it: resumed, with the files that were missing, or

@@ -67,10 +67,13 @@ class BatchWatch : public ::testing::Test {
 }  // namespace
 
 // The first page is full and saved; the fifth picture waits on the second page until SIGTERM,
-// which saves that page as it is and ends the run normally.
+// which saves that page as it is and ends the run normally: nothing was left out.
 TEST_F(BatchWatch, SigtermSavesThePartlyFilledPageAndExitsZero) {
   fiveArriveAtOnce();
-  ASSERT_TRUE(waitFor([&] { return QFile::exists(out("Quiltra001.bmp")); })) << errors.toStdString();
+  ASSERT_TRUE(waitFor([&] {
+    QFile journal(out(".Quiltra.watch-journal"));
+    return journal.open(QIODevice::ReadOnly) && journal.readAll().contains("p4.png");
+  })) << errors.toStdString();
   ::kill(pid_t(process.processId()), SIGTERM);
   ASSERT_TRUE(waitFor([&] { return finished(); }, 30000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

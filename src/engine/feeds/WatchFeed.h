@@ -40,6 +40,8 @@ class WatchFeed {
   bool waiting() const { return !queue_.isEmpty(); }
   // How many arrived whole and were not taken (kept once the watch stops, until it starts again).
   qsizetype unfinished() const { return queue_.size(); }
+  // The names of the files still being written (or not reading whole yet), while it watches.
+  QSet<QString> beingWritten() const { return watcher_.unfinished(); }
 
   // Files wait in the queue (called once the event loop runs again after they arrived).
   std::function<void()> onWaiting;

@@ -69,7 +69,7 @@ PageRun::Ended PageRun::turnPage() {
   cellCount_ = 0;
   composer_.forgetCells();
   composer_.canvas().clearPicture();
-  output_.files().setOwnPartialFile({});
+  output_.files().setOwnPage(std::nullopt);
   if (page_ == 32767) {
     questions_.lastPageReached();
     return Ended::LastPage;
@@ -78,16 +78,14 @@ PageRun::Ended PageRun::turnPage() {
   return Ended::AllPlaced;
 }
 
-SaveOutcome PageRun::savePartialPage(QString* written) {
+SaveOutcome PageRun::savePartialPage() {
   if (cellCount_ == 0) return SaveOutcome::Written;
-  const SinkResult result = savePage();
-  if (written && !result.written.isEmpty()) *written = result.written.first().path;
-  return result.outcome;
+  return savePage().outcome;
 }
 
 QStringList PageRun::resume(const PageState& state) {
   page_ = state.page;
-  output_.files().setOwnPartialFile(state.partialFile);
+  output_.files().setOwnPage(state.page);
   composer_.forgetCells();
   composer_.canvas().clearPicture();
   QStringList missing;
@@ -107,7 +105,6 @@ PageState PageRun::state(QSize grid, QSize cell) const {
   kept.cell = cell;
   kept.filled = std::int16_t(cellCount_);
   kept.cells = composer_.filledCells(cellCount_);
-  kept.partialFile = output_.files().ownPartialFile();
   return kept;
 }
 

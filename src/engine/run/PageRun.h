@@ -41,8 +41,8 @@ class PageRun {
   QStringList resume(const PageState& state);
   // The page being built as a state to keep, on the grid and cell size given.
   PageState state(QSize grid, QSize cell) const;
-  // Saves the partly filled page, if any cell is filled; the file written, in *written.
-  SaveOutcome savePartialPage(QString* written = nullptr);
+  // Saves the partly filled page, if any cell is filled. The page stays, to be kept.
+  SaveOutcome savePartialPage();
   // The run is over: a sink that gathers pages writes them now.
   SaveOutcome end();
 

@@ -49,7 +49,7 @@ QString unknownFieldOf(const QJsonObject& object, std::initializer_list<const ch
 
 PageStateRead stateFrom(const QJsonObject& object) {
   const auto refused = [](const QString& reason) { return PageStateRead{std::nullopt, reason}; };
-  if (const QString unknown = unknownFieldOf(object, {"page", "folder", "grid", "cell", "filled", "cells", "partialFile"});
+  if (const QString unknown = unknownFieldOf(object, {"page", "folder", "grid", "cell", "filled", "cells", "lastFile"});
       !unknown.isEmpty())
     return refused(run_texts::unknownField(unknown));
   PageState state;
@@ -59,8 +59,8 @@ PageStateRead stateFrom(const QJsonObject& object) {
   if (!page || !grid || !cell || !object["folder"].isString()) return refused(run_texts::notAKeptPage());
   const int cellsPerPage = std::min(grid->width() * grid->height(), 32767);
   const auto filled = whole(object["filled"], 0, cellsPerPage);
-  const QJsonValue partial = object["partialFile"];
-  if (!filled || !object["cells"].isArray() || !(partial.isUndefined() || partial.isString()))
+  const QJsonValue last = object["lastFile"];
+  if (!filled || !object["cells"].isArray() || !(last.isUndefined() || last.isString()))
     return refused(run_texts::notAKeptPage());
   // Checked before any entry is looked at: a long list is refused at once, not read through.
   const QJsonArray entries = object["cells"].toArray();
@@ -70,7 +70,7 @@ PageStateRead stateFrom(const QJsonObject& object) {
   state.grid = *grid;
   state.cell = *cell;
   state.filled = std::int16_t(*filled);
-  state.partialFile = partial.toString();
+  state.lastFile = last.toString();
   QSet<int> listed;
   for (const QJsonValue& entry : entries) {
     if (!entry.isObject()) return refused(run_texts::notAKeptPage());
@@ -102,7 +102,7 @@ QString writePageState(const QString& path, const PageState& state) {
                      {"cell", pair("width", state.cell.width(), "height", state.cell.height())},
                      {"filled", state.filled},
                      {"cells", cells}};
-  if (!state.partialFile.isEmpty()) object.insert("partialFile", state.partialFile);
+  if (!state.lastFile.isEmpty()) object.insert("lastFile", state.lastFile);
   const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
   QFileInfo(path).absoluteDir().mkpath(QStringLiteral("."));
   return replaceFile(path, [&](FileSink& sink) { return sink.write(json); });

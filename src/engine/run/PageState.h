@@ -18,9 +18,9 @@ struct PageState {
   QSize cell;          // the cell size in pixels
   std::int16_t filled = 0;  // cells counted as filled (the next file goes into this one)
   QList<PlacedCell> cells;  // index and path of each cell that shows a picture
-  // The file this page was saved as when the run stopped with it partly filled; when the page is
-  // saved again, grown, it replaces that file and no other.
-  QString partialFile;
+  // The file dealt with last, kept with the page so that a stop before its name reaches a
+  // watch's journal still knows it: a file that filled the page is on no kept page.
+  QString lastFile;
 
   bool operator==(const PageState&) const = default;
 };

@@ -46,7 +46,7 @@ SaveOutcome PageFiles::saveOnce(const QString& path, const Writer& write) {
     return SaveOutcome::Failed;
   };
   if (const QString problem = saveTargetProblem(naming_.baseName, path); !problem.isEmpty()) return fail(problem);
-  const bool own = !ownPartialFile_.isEmpty() && path == ownPartialFile_;
+  const bool own = ownPage_ && path.startsWith(naming_.pageName(*ownPage_) + u'.');
   if (somethingAt(path) && !naming_.overwrite && !own && !questions_.replaceFile(path)) return SaveOutcome::OverwriteDeclined;
   if (const QString failure = write(path); !failure.isEmpty()) return fail(failure);
   if (onWritten) onWritten(path);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class PageQuestions;
 
@@ -50,10 +51,10 @@ class PageFiles {
   PageNaming& naming() { return naming_; }
   const PageNaming& naming() const { return naming_; }
   PageQuestions& questions() { return questions_; }
-  // A file written for the page being built (saved partly filled when an earlier run stopped):
-  // the page grown replaces it without asking. Empty for none.
-  const QString& ownPartialFile() const { return ownPartialFile_; }
-  void setOwnPartialFile(const QString& path) { ownPartialFile_ = path; }
+  // The page being built when the run took up an earlier run's page: a file of its name can only
+  // be that page as the earlier run saved it (partly filled at a stop, or full just before a
+  // crash), and the page saved again replaces it without asking. None once the page is turned.
+  void setOwnPage(std::optional<std::int16_t> page) { ownPage_ = page; }
 
   // Writes the file `nameOf` names in the current folder with `write`, which gives the reason
   // on failure. The path written goes to *written.
@@ -71,5 +72,5 @@ class PageFiles {
 
   PageQuestions& questions_;
   PageNaming naming_;
-  QString ownPartialFile_;
+  std::optional<std::int16_t> ownPage_;
 };
