@@ -38,8 +38,10 @@ BatchWatch::BatchWatch(PageRun& run, PageOutput& output, const BatchOptions& opt
 QString BatchWatch::relativeName(const QString& path) const { return QDir(folder_).relativeFilePath(path); }
 
 void BatchWatch::resume(QStringList& notes) {
-  known_ = WatchJournal::read(journalPath_, folder_);
-  if (known_) {
+  const WatchJournal::Start start = journal_.start(journalPath_, folder_, placeExisting_);
+  known_ = start.known;
+  leftAlone_ = start.leftAlone;
+  if (start.carriedOn) {
     const PageStateRead kept = readPageState(statePath_);
     if (!kept.problem.isEmpty()) notes << batch_texts::keptPageRefused(statePath_, kept.problem);
     // Kept on another grid, the cells would land elsewhere: the page is left as it was saved.
@@ -48,19 +50,6 @@ void BatchWatch::resume(QStringList& notes) {
       for (const PlacedCell& cell : kept.state->cells) known_->insert(relativeName(cell.path));
     }
     if (kept.state && !kept.state->lastFile.isEmpty()) known_->insert(relativeName(kept.state->lastFile));
-    dealtWith_ = *known_;
-    journal_.open(journalPath_, folder_, false);
-    return;
-  }
-  // The first start of this watch: what is there now is either placed first or left alone for good.
-  journal_.open(journalPath_, folder_, true);
-  known_ = QSet<QString>();
-  if (placeExisting_) return;
-  for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden)) {
-    if (!hasPictureSuffix(name)) continue;
-    known_->insert(name);
-    journal_.record(name);
-    ++leftAlone_;
   }
   dealtWith_ = *known_;
 }

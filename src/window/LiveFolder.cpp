@@ -5,7 +5,6 @@
 #include "window/LiveFolderTexts.h"
 #include "window/PageResume.h"
 #include "window/WindowTexts.h"
-#include "platform/ImageLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,26 +102,14 @@ void LiveFolder::placeWaiting() {
 }
 
 std::optional<QSet<QString>> LiveFolder::knownNames() {
-  std::optional<QSet<QString>> known = WatchJournal::read(journalPath_, folder_);
-  leftAlone_ = 0;
-  if (known) {
-    for (const PlacedCell& cell : form_.filledCells()) known->insert(QDir(folder_).relativeFilePath(cell.path));
+  WatchJournal::Start start = journal_.start(journalPath_, folder_, form_.dropOptions().placeExisting);
+  leftAlone_ = start.leftAlone;
+  if (start.carriedOn) {
+    for (const PlacedCell& cell : form_.filledCells()) start.known.insert(QDir(folder_).relativeFilePath(cell.path));
     if (const PageStateRead kept = readPageState(keptPagePath_); kept.state && !kept.state->lastFile.isEmpty())
-      known->insert(QDir(folder_).relativeFilePath(kept.state->lastFile));
-    journal_.open(journalPath_, folder_, false);
-    return known;
+      start.known.insert(QDir(folder_).relativeFilePath(kept.state->lastFile));
   }
-  journal_.open(journalPath_, folder_, true);
-  known = QSet<QString>();
-  leftAlone_ = 0;
-  if (form_.dropOptions().placeExisting) return known;
-  for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden)) {
-    if (!hasPictureSuffix(name)) continue;
-    known->insert(name);
-    journal_.record(name);
-    ++leftAlone_;
-  }
-  return known;
+  return start.known;
 }
 
 // The page is kept, naming the file just dealt with, before the name goes into the journal: a

@@ -1,6 +1,9 @@
 #include "engine/feeds/WatchJournal.h"
 
+#include "platform/ImageLoader.h"
+
 #include <QByteArray>
+#include <QDir>
 
 namespace {
 
@@ -32,6 +35,23 @@ QString WatchJournal::open(const QString& path, const QString& folder, bool afre
   if (!file_.open(mode | QIODevice::Unbuffered)) return file_.errorString();
   if (afresh && file_.write(header(folder)) < 0) return file_.errorString();
   return {};
+}
+
+WatchJournal::Start WatchJournal::start(const QString& path, const QString& folder, bool placeExisting) {
+  if (std::optional<QSet<QString>> known = read(path, folder)) {
+    open(path, folder, false);
+    return {*known, true, 0};
+  }
+  open(path, folder, true);
+  Start fresh;
+  if (placeExisting) return fresh;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+    if (!hasPictureSuffix(name)) continue;
+    fresh.known.insert(name);
+    record(name);
+    ++fresh.leftAlone;
+  }
+  return fresh;
 }
 
 // One write per line: what reaches the file is a whole line or, at worst, a line cut short.
