@@ -133,6 +133,9 @@ BatchSetupRead readBatchSetup(SettingsStore& settings, const BatchOptions& optio
     return {std::nullopt, batch_texts::cannotLayOut(describe(fields.page()), describe(fields.grid()), describe(fields.cell())),
             batch_exit::kUsage};
   const QSize page = *fields.page(), grid = *fields.grid();
+  // A page with no pixels, or a grid without a cell, lays out nothing: said before any work.
+  if (page.isEmpty() || grid.isEmpty())
+    return {std::nullopt, batch_texts::cannotLayOut(describe(page), describe(grid), describe(fields.cell())), batch_exit::kUsage};
   const std::int32_t cells = std::int32_t(grid.width()) * grid.height();
   if (cells > 32767) return {std::nullopt, grid_texts::tooManyCells(grid.height(), grid.width()), batch_exit::kStopped};
   if (std::int64_t(page.width()) * page.height() > grid_geometry::kCanvasPixelBudget)

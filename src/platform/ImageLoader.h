@@ -28,21 +28,13 @@ struct LoadResult {
   bool ok() const { return !picture.isNull(); }
 };
 
-// The size in pixels a picture of this natural (upright) size is drawn at in area, worked out as
-// the caller draws it.
-using DrawnSize = QSize (*)(QSize natural, DrawArea area);
-
 // Decodes the file at path. When the area is valid (where the picture will be drawn), the decoder
 // may return reduced pixels, never smaller than the rectangle the picture is drawn at there;
 // picture.natural is always the full upright size. An invalid area decodes at full size.
-// A PNG or TIFF is reduced while its rows are read, so its size is not bounded by memory: to
-// drawnSize's size when given, so the pixels are those the caller's own area-averaging reduction
-// of the whole picture would give, else to the smallest size covering the drawn rectangle; a
-// picture with transparency reduced so comes already shown over kFittingBackground.
 // Never throws; unreadable or enormous files, and anything but a regular file (a FIFO would block
 // the reader forever), give an error value. Pixels a damaged file leaves undecoded come out the
 // same every time (transparent, grey, or its palette's first colour), never whatever memory held.
-LoadResult loadPicture(const QString& path, DrawArea area = {}, DrawnSize drawnSize = nullptr);
+LoadResult loadPicture(const QString& path, DrawArea area = {});
 
 // The file name suffixes (lower case, without the dot) of the formats loadPicture reads.
 QStringList readableSuffixes();

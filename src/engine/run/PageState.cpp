@@ -14,6 +14,7 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <cmath>
 
 namespace {
 
@@ -25,8 +26,9 @@ QJsonObject pair(const char* first, int a, const char* second, int b) { return {
 
 std::optional<int> whole(const QJsonValue& value, int low, int high) {
   if (!value.isDouble()) return std::nullopt;
+  // Held to the range before it is made whole: 1e10 is no int at all.
   const double number = value.toDouble();
-  if (number != double(int(number)) || number < low || number > high) return std::nullopt;
+  if (!(number >= low && number <= high) || number != std::floor(number)) return std::nullopt;
   return int(number);
 }
 
