@@ -32,20 +32,35 @@ Axis coverage(int srcLength, int dstLength) {
   return axis;
 }
 
-void stretchRow(const std::vector<std::uint32_t>& blended, const Axis& axis, int firstColumn, int columns, QRgb* out) {
+namespace {
+
+template <bool keepsAlpha>
+void stretchRowOf(const std::vector<std::uint32_t>& blended, const Axis& axis, int firstColumn, int columns, QRgb* out) {
   for (int x = 0; x < columns; ++x) {
     const Span& span = axis.spans[std::size_t(firstColumn + x)];
     const std::uint32_t* weight = axis.weights.data() + span.weightsAt;
     const std::uint32_t* pixel = blended.data() + std::size_t(span.first) * 4;
-    std::uint32_t r = 0, g = 0, b = 0;
+    std::uint32_t r = 0, g = 0, b = 0, a = 0;
     for (int k = 0; k < span.count; ++k, pixel += 4) {
       const std::uint32_t w = weight[k];
       r += w * pixel[kRedAt];
       g += w * pixel[kGreenAt];
       b += w * pixel[kBlueAt];
+      if constexpr (keepsAlpha) a += w * pixel[kAlphaAt];
     }
-    out[x] = qRgb(secondPass(r), secondPass(g), secondPass(b));
+    out[x] = keepsAlpha ? qRgba(secondPass(r), secondPass(g), secondPass(b), secondPass(a))
+                        : qRgb(secondPass(r), secondPass(g), secondPass(b));
   }
+}
+
+}  // namespace
+
+void stretchRow(const std::vector<std::uint32_t>& blended, const Axis& axis, int firstColumn, int columns, QRgb* out,
+                bool keepsAlpha) {
+  if (keepsAlpha)
+    stretchRowOf<true>(blended, axis, firstColumn, columns, out);
+  else
+    stretchRowOf<false>(blended, axis, firstColumn, columns, out);
 }
 
 }  // namespace area_weights

@@ -44,8 +44,12 @@ constexpr int secondPass(std::uint32_t sum) { return int((sum + (1u << 23)) >> 2
 constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
 constexpr int kRedAt = kLittleEndian ? 2 : 1, kGreenAt = kLittleEndian ? 1 : 2, kBlueAt = kLittleEndian ? 0 : 3;
 
+constexpr int kAlphaAt = kLittleEndian ? 3 : 0;
+
 // The second pass along a row: first-pass values (four a pixel, in memory order) stretched along
-// axis into the destination columns firstColumn to firstColumn + columns - 1.
-void stretchRow(const std::vector<std::uint32_t>& blended, const Axis& axis, int firstColumn, int columns, QRgb* out);
+// axis into the destination columns firstColumn to firstColumn + columns - 1, opaque, or, with
+// keepsAlpha, the alpha averaged like the colours (which must then be premultiplied by it).
+void stretchRow(const std::vector<std::uint32_t>& blended, const Axis& axis, int firstColumn, int columns, QRgb* out,
+                bool keepsAlpha = false);
 
 }  // namespace area_weights

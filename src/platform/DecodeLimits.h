@@ -17,9 +17,10 @@ namespace decode_limits {
 constexpr std::int64_t kPixelBudget = 200'000'000;
 
 // Declared pixels a PNG or TIFF reduced as its rows are read may have. It holds a few rows at a
-// time whatever its size, so only the time to read it is at stake: a gigapixel panorama or an A0
-// scan at 1200 dpi (1.9 gigapixels) takes seconds. A header claiming more is refused unread.
-constexpr std::int64_t kStreamedPixelBudget = 4'000'000'000;
+// time whatever its size, so only the time to read it is at stake: an A2 scan at 1200 dpi
+// (557 MP) or a panorama of hundreds of megapixels takes seconds. A header claiming more is
+// refused unread, so that no file keeps a worker busy for minutes.
+constexpr std::int64_t kStreamedPixelBudget = 600'000'000;
 
 // What a picture of a format read whole, with no smaller decode and no row-by-row reading
 // (WebP, GIF, BMP, an interlaced PNG...), may take in memory before it is reduced, and so the

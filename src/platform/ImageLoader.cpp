@@ -108,16 +108,16 @@ LoadResult loadThroughQtOrRaw(QFile& file, const QString& path, const InputFile&
 }
 
 // A PNG, known by its signature, after its chunk headers are found to fit the file.
-LoadResult loadPng(QFile& file, const InputFile& input, DrawArea area, DrawnSize drawnSize) {
+LoadResult loadPng(QFile& file, const InputFile& input, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
   if (const QString problem = readingAside(file, pngChunkProblem); !problem.isEmpty()) return failure(problem);
-  return png_decoder::decode(input, area, drawnSize);
+  return png_decoder::decode(input, area, drawnAs);
 }
 
 // A TIFF, unless its name says it is a camera RAW built on TIFF, or libtiff's RGBA reading leaves
 // it to Qt's reader.
-LoadResult loadTiff(QFile& file, const QString& path, const InputFile& input, DrawArea area, DrawnSize drawnSize) {
+LoadResult loadTiff(QFile& file, const QString& path, const InputFile& input, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
   if (!raw_preview::hasRawSuffix(path))
-    if (std::optional<LoadResult> decoded = tiff_decoder::decode(input, area, drawnSize)) return *std::move(decoded);
+    if (std::optional<LoadResult> decoded = tiff_decoder::decode(input, area, drawnAs)) return *std::move(decoded);
   return loadThroughQtOrRaw(file, path, input, area);
 }
 
@@ -143,7 +143,7 @@ bool hasPictureSuffix(const QString& name) {
   return suffixes.contains(suffix);
 }
 
-LoadResult loadPicture(const QString& path, DrawArea area, DrawnSize drawnSize) {
+LoadResult loadPicture(const QString& path, DrawArea area, std::optional<DrawnAs> drawnAs) {
   const InputFile input(path);
   if (!input.error().isEmpty()) return failure(input.error());
   // Read through the descriptor just checked, never by opening the name again (a FIFO could be
@@ -159,9 +159,9 @@ LoadResult loadPicture(const QString& path, DrawArea area, DrawnSize drawnSize) 
   else if (head.startsWith("\xFF\xD8"))
     result = jpeg_decoder::decode(input, area);
   else if (head.startsWith("\x89PNG\r\n\x1A\n"))
-    result = loadPng(file, input, area, drawnSize);
+    result = loadPng(file, input, area, drawnAs);
   else if (tiff_decoder::isTiff(head))
-    result = loadTiff(file, path, input, area, drawnSize);
+    result = loadTiff(file, path, input, area, drawnAs);
   else
     result = loadThroughQtOrRaw(file, path, input, area);
   result.error = reason_texts::fromLibrary(result.error);

@@ -7,9 +7,11 @@
 #include "platform/StreamedPicture.h"
 
 #include <QColorSpace>
-#include <QPointF>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include <png.h>
@@ -135,14 +137,27 @@ Layout setUpRows(png_structp png, png_infop info) {
   return {QSize(int(width), int(height)), format, passes};
 }
 
-// Filtered row bytes the file declares, before compression.
-std::int64_t declaredBytes(png_structp png, png_infop info) {
-  return std::int64_t(png_get_image_height(png, info)) * (1 + std::int64_t(png_get_rowbytes(png, info)));
+// What a PNG's header declares: its size, and the bytes of its filtered rows before compression.
+struct Declared {
+  std::int64_t width, height, filteredBytes;
+};
+
+// Read from the header itself, since libpng reads every chunk up to the rows before it tells;
+// none when the header is not where it belongs, which libpng then reports.
+std::optional<Declared> declaredBy(const InputFile& file) {
+  DescriptorReader reader{file.descriptor(), file.size(), 8};
+  unsigned char header[18];  // length, type, width, height, bit depth, colour type
+  if (reader.read(header, sizeof header) != sizeof header || std::memcmp(header + 4, "IHDR", 4) != 0 || header[17] > 6)
+    return std::nullopt;
+  const int channels[] = {1, 0, 3, 1, 2, 0, 4};  // by colour type
+  const std::int64_t width = qFromBigEndian<quint32>(header + 8), height = qFromBigEndian<quint32>(header + 12);
+  const std::int64_t rowBytes = (width * channels[header[17]] * header[16] + 7) / 8;
+  return Declared{width, height, height * (1 + rowBytes)};
 }
 
 }  // namespace
 
-LoadResult decode(const InputFile& file, DrawArea area, DrawnSize drawnSize) {
+LoadResult decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
   Reading reading{.file = {file.descriptor(), file.size()}};
   ReadStruct read;
   read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
@@ -153,28 +168,29 @@ LoadResult decode(const InputFile& file, DrawArea area, DrawnSize drawnSize) {
   png_set_user_limits(read.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   // As Qt's reader: files whose zlib window is declared too small still read.
   png_set_option(read.png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
+  if (const std::optional<Declared> declared = declaredBy(file)) {
+    if (decode_limits::exceedsStreamedBudget(declared->width, declared->height))
+      return failure(reason_texts::tooLarge(declared->width, declared->height));
+    if (declared->filteredBytes > kBestDeflateRatio * file.size())
+      return failure(reason_texts::tooLargeForItsData(declared->width, declared->height));
+  }
   if (!readInfo(read.png, read.info)) return failure(reading.problem());
-
-  const std::int64_t width = png_get_image_width(read.png, read.info), height = png_get_image_height(read.png, read.info);
-  if (decode_limits::exceedsStreamedBudget(width, height)) return failure(reason_texts::tooLarge(width, height));
-  if (declaredBytes(read.png, read.info) > kBestDeflateRatio * file.size())
-    return failure(reason_texts::tooLargeForItsData(width, height));
   const QColorSpace colours = colourSpaceOf(read.png, read.info);
   const Layout layout = setUpRows(read.png, read.info);
   if (!updateInfo(read.png, read.info)) return failure(reading.problem());
 
   const int bytesPerPixel = QImage::toPixelFormat(layout.format).bitsPerPixel() / 8;
   const bool interlaced = layout.passes > 1;
-  const QSize reduced = streamedSize(layout.size, area, drawnSize);
+  const QSize reduced = streamedSize(layout.size, area, drawnAs);
   if (interlaced && decode_limits::exceedsWholeDecodeBudget(layout.size, bytesPerPixel))
     return failure(decode_limits::wholeDecodeTooLargeReason(layout.size));
   if (!reduced.isValid() && decode_limits::exceedsBudget(layout.size)) return failure(decode_limits::tooLargeReason(layout.size));
 
-  StreamedPicture picture(layout.size, layout.format, colours, 1, reduced);
+  StreamedPicture picture(layout.size, layout.format, colours, 1, reduced, drawnAs);
   // Interlaced rows are complete only after the last pass: the band is then the whole picture,
   // filled first so whatever a damaged file leaves unwritten comes out the same every time.
   const int bandRows = interlaced ? layout.size.height()
-                                         : int(std::clamp<std::int64_t>(kBandBytes / (width * bytesPerPixel), 1, 16));
+                                         : int(std::clamp<std::int64_t>(kBandBytes / (std::int64_t(layout.size.width()) * bytesPerPixel), 1, 16));
   QImage band(layout.size.width(), bandRows, layout.format);
   if (band.isNull() || picture.isNull()) return failure(reason_texts::outOfMemoryDecoding());
   if (interlaced) band.fill(band.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::gray));

@@ -15,6 +15,6 @@ namespace png_decoder {
 // The picture. Refuses, before a row is decoded, a file declaring more pixels than the budgets
 // allow or than its data could hold. A file that ends early or is damaged partway gives the rows
 // it holds, the rest as a fill, with a note; one that changes meanwhile is refused by the loader.
-LoadResult decode(const InputFile& file, DrawArea area, DrawnSize drawnSize);
+LoadResult decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs);
 
 }  // namespace png_decoder

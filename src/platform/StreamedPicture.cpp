@@ -4,7 +4,6 @@
 #include "platform/Orientation.h"
 #include "platform/PictureBox.h"
 #include "platform/SrgbPixels.h"
-#include "platform/VbColor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,23 +16,24 @@ constexpr int kChunkRows = 16;
 
 }  // namespace
 
-StreamedPicture::StreamedPicture(QSize stored, QImage::Format rows, const QColorSpace& colours, int orientation, QSize reduced)
+StreamedPicture::StreamedPicture(QSize stored, QImage::Format rows, const QColorSpace& colours, int orientation, QSize reduced,
+                                 const std::optional<DrawnAs>& drawnAs)
     : stored_(stored), format_(rows), colours_(colours), orientation_(orientation) {
+  if (drawnAs) background_ = drawnAs->background;
+  const bool alpha = QImage::toPixelFormat(rows).alphaUsage() == QPixelFormat::UsesAlpha;
   if (reduced.isValid())
-    reduction_.emplace(stored, orientation, reduced);
+    reduction_.emplace(stored, orientation, reduced, alpha && !background_);
   else
-    whole_ = QImage(stored, QImage::toPixelFormat(rows).alphaUsage() == QPixelFormat::UsesAlpha
-                                ? QImage::Format_ARGB32_Premultiplied
-                                : QImage::Format_RGB32);
+    whole_ = QImage(stored, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 // The rows (their colour space set) as the loader leaves a picture, and, to be reduced, shown
-// over the background.
+// over the background they are drawn over.
 QImage StreamedPicture::finished(const QImage& rows) const {
   const QImage srgb = srgb32(rows);
-  if (!reduction_ || !srgb.hasAlphaChannel()) return srgb;
+  if (!reduction_ || !background_ || !srgb.hasAlphaChannel()) return srgb;
   QImage opaque(srgb.size(), QImage::Format_RGB32);
-  drawOverBackground(opaque, kFittingBackground, srgb);
+  drawOverBackground(opaque, *background_, srgb);
   return opaque;
 }
 
@@ -75,9 +75,9 @@ QImage StreamedPicture::upright() const {
   return reduction_ ? reduction_->result() : orientation::upright(whole_, orientation_);
 }
 
-QSize streamedSize(QSize natural, DrawArea area, DrawnSize drawnSize) {
+QSize streamedSize(QSize natural, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
   if (!area.isValid() || natural.isEmpty()) return {};
-  const QSize reduced = drawnSize ? drawnSize(natural, area) : jpeg_decoder::neededSize(natural, area);
+  const QSize reduced = drawnAs ? drawnAs->size(natural, area) : jpeg_decoder::neededSize(natural, area);
   if (reduced.isEmpty() || reduced.width() >= natural.width() || reduced.height() >= natural.height()) return {};
   return reduced;
 }

@@ -19,8 +19,11 @@ StreamedReduction::Turn StreamedReduction::turnOf(int orientation) {
   }
 }
 
-StreamedReduction::StreamedReduction(QSize stored, int orientation, QSize reduced)
-    : turn_(turnOf(orientation)), stored_(stored), result_(reduced, QImage::Format_RGB32) {
+StreamedReduction::StreamedReduction(QSize stored, int orientation, QSize reduced, bool keepsAlpha)
+    : turn_(turnOf(orientation)),
+      stored_(stored),
+      keepsAlpha_(keepsAlpha),
+      result_(reduced, keepsAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32) {
   const QSize reducedStored = turn_.swapsAxes ? reduced.transposed() : reduced;
   along_ = area_weights::coverage(stored.width(), reducedStored.width());
   across_ = area_weights::coverage(stored.height(), reducedStored.height());
@@ -44,6 +47,14 @@ void StreamedReduction::sumAlong(const QRgb* row) {
     }
     for (int c = 0; c < 4; ++c) sums[c] = area_weights::firstPass(sums[c]);
   }
+}
+
+// Sums of a line just opened, zero, in the memory of the line last finished: a large picture
+// would otherwise have the system map and unmap a wide row's worth for every line.
+std::vector<std::uint32_t> StreamedReduction::freshSums(std::size_t count) {
+  std::vector<std::uint32_t> sums = std::move(spareSums_);
+  sums.assign(count, 0u);
+  return sums;
 }
 
 void StreamedReduction::addRows(const QRgb* row, int count) {
@@ -71,14 +82,18 @@ void StreamedReduction::addRows(const QRgb* row, int count) {
     std::uint32_t weight = 0;
     for (int k = from; k <= to; ++k) weight += across_.weights[std::size_t(line->weightsAt + k)];
     std::vector<std::uint32_t>& sums = openLines_[index];
-    sums.resize(valueCount, 0u);
-    if (turn_.swapsAxes)
-      for (std::size_t i = 0; i < valueCount; ++i) sums[i] += weight * alongSums_[i];
-    else
-      for (std::size_t i = 0; i < valueCount; ++i) sums[i] += weight * bytes[i];
+    if (sums.empty()) sums = freshSums(valueCount);
+    std::uint32_t* sum = sums.data();
+    if (turn_.swapsAxes) {
+      const std::uint32_t* value = alongSums_.data();
+      for (std::size_t i = 0; i < valueCount; ++i) sum[i] += weight * value[i];
+    } else {
+      for (std::size_t i = 0; i < valueCount; ++i) sum[i] += weight * bytes[i];
+    }
     rowsToCome_[std::size_t(index)] -= to - from + 1;
     if (rowsToCome_[std::size_t(index)] == 0) {
       finishLine(index, sums);
+      spareSums_ = std::move(sums);
       openLines_.erase(index);
     }
   }
@@ -89,13 +104,15 @@ void StreamedReduction::addRows(const QRgb* row, int count) {
 void StreamedReduction::finishLine(int line, std::vector<std::uint32_t>& sums) {
   if (!turn_.swapsAxes) {
     for (std::uint32_t& sum : sums) sum = area_weights::firstPass(sum);
-    area_weights::stretchRow(sums, along_, 0, result_.width(), reinterpret_cast<QRgb*>(result_.scanLine(line)));
+    area_weights::stretchRow(sums, along_, 0, result_.width(), reinterpret_cast<QRgb*>(result_.scanLine(line)), keepsAlpha_);
     return;
   }
+  using area_weights::secondPass;
   for (int y = 0; y < result_.height(); ++y) {
     const std::uint32_t* pixel = sums.data() + std::size_t(y) * 4;
-    reinterpret_cast<QRgb*>(result_.scanLine(y))[line] =
-        qRgb(area_weights::secondPass(pixel[area_weights::kRedAt]), area_weights::secondPass(pixel[area_weights::kGreenAt]),
-             area_weights::secondPass(pixel[area_weights::kBlueAt]));
+    const int alpha = keepsAlpha_ ? secondPass(pixel[area_weights::kAlphaAt]) : 255;
+    reinterpret_cast<QRgb*>(result_.scanLine(y))[line] = qRgba(secondPass(pixel[area_weights::kRedAt]),
+                                                               secondPass(pixel[area_weights::kGreenAt]),
+                                                               secondPass(pixel[area_weights::kBlueAt]), alpha);
   }
 }

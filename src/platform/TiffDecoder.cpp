@@ -181,7 +181,7 @@ bool isTiff(const QByteArray& head) {
          head.startsWith(QByteArrayLiteral("II+\0")) || head.startsWith(QByteArrayLiteral("MM\0+"));
 }
 
-std::optional<LoadResult> decode(const InputFile& file, DrawArea area, DrawnSize drawnSize) {
+std::optional<LoadResult> decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
   Reading reading{.file = {file.descriptor(), file.size()}};
   const std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
   TIFFOpenOptionsSetErrorHandlerExtR(options.get(), onError, &reading);
@@ -210,14 +210,14 @@ std::optional<LoadResult> decode(const InputFile& file, DrawArea area, DrawnSize
     return failure(reason_texts::unsupportedFeature(QString::fromUtf8(message)));
   const std::unique_ptr<TIFFRGBAImage, RgbaEnd> ending(&image);
 
-  const QSize reduced = streamedSize(natural, area, drawnSize);
+  const QSize reduced = streamedSize(natural, area, drawnAs);
   const bool rowByRow = readsRowByRow(tiff.get(), image);
   if (!rowByRow && decode_limits::exceedsWholeDecodeBudget(stored, 4))
     return failure(decode_limits::wholeDecodeTooLargeReason(stored));
   if (!reduced.isValid() && decode_limits::exceedsBudget(natural)) return failure(decode_limits::tooLargeReason(natural));
 
   const QImage::Format format = rowFormat(image);
-  StreamedPicture picture(stored, format, colourSpaceOf(tiff.get()), turn, reduced);
+  StreamedPicture picture(stored, format, colourSpaceOf(tiff.get()), turn, reduced, drawnAs);
   if (picture.isNull()) return failure(reason_texts::outOfMemoryDecoding());
   const bool complete = !rowByRow             ? readWhole(image, format, picture)
                         : TIFFIsTiled(tiff.get()) ? readTiles(tiff.get(), image, format, picture)

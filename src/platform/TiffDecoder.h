@@ -23,6 +23,6 @@ bool isTiff(const QByteArray& head);
 // samples...), which Qt's reader may. Refuses, before a row is decoded, a file declaring more
 // pixels than the budgets allow. A file that ends early or is damaged partway gives the rows it
 // holds, the rest as a fill, with a note; one that changes meanwhile is refused by the loader.
-std::optional<LoadResult> decode(const InputFile& file, DrawArea area, DrawnSize drawnSize);
+std::optional<LoadResult> decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs);
 
 }  // namespace tiff_decoder
