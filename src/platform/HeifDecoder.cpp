@@ -1,19 +1,18 @@
 #include "platform/HeifDecoder.h"
 
 #include "platform/DecodeLimits.h"
+#include "platform/DescriptorReader.h"
 #include "platform/HeifColourSpace.h"
 #include "platform/InputFile.h"
 #include "platform/JpegDecoder.h"
 #include "platform/ReasonTexts.h"
+#include "platform/StreamedPicture.h"
 
 #include <QColorSpace>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
-
-#include <unistd.h>
 
 #include <libheif/heif.h>
 
@@ -44,33 +43,11 @@ QString reasonOf(const heif_error& error) {
 
 QString noImageData() { return reason_texts::damagedFile(QStringLiteral("HEIF"), QStringLiteral("no image data")); }
 
-// libheif reads the file through pread() on the descriptor the loader checked, never a mapping
-// and never the name again (see InputFile), up to the size it had when it was opened.
-struct DescriptorReader {
-  int descriptor;
-  int64_t size;
-  int64_t position = 0;
-  int readError = 0;  // errno of a failed read, 0 when none failed
-};
-
 DescriptorReader& readerOf(void* userdata) { return *static_cast<DescriptorReader*>(userdata); }
 
-int readAt(void* data, size_t size, void* userdata) {
-  DescriptorReader& reader = readerOf(userdata);
-  auto* into = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t count = ::pread(reader.descriptor, into, size, reader.position);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      reader.readError = count < 0 ? errno : 0;
-      return 1;  // the file ended early, or shrank meanwhile
-    }
-    into += count;
-    size -= size_t(count);
-    reader.position += count;
-  }
-  return 0;
-}
+// libheif reads the file through the descriptor the loader checked, up to the size it had when it
+// was opened.
+int readAt(void* data, size_t size, void* userdata) { return readerOf(userdata).read(data, size) == size ? 0 : 1; }
 
 const heif_reader kDescriptorReader = {
     1,
@@ -166,10 +143,21 @@ QColorSpace colourSpaceOfStream(const heif_image* decoded) {
   return owningNclx(nclx);
 }
 
+// The one full decode of the process at a time: decoding a 12 MP HEIC takes libheif and its HEVC
+// decoder some 80 MB at its peak, and two at once would double that, while a phone's grid of
+// tiles already keeps every processor busy with one (libheif decodes the tiles in parallel).
+// Thumbnails, a fraction of that, need no turn.
+std::mutex& fullDecodeTurn() {
+  static std::mutex turn;
+  return turn;
+}
+
 // Decodes the item upright, 8 bits a channel: libheif reduces 10- and 12-bit pictures itself, so
 // their values arrive scaled to 0-255 like any other. Its colours are those describedBy gives
-// (the item, or the primary image for a thumbnail that describes none), else the stream's.
-LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* describedBy, QSize natural) {
+// (the item, or the primary image for a thumbnail that describes none), else the stream's. A
+// picture drawn smaller is reduced straight from libheif's pixels, never copied whole first.
+LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* describedBy, QSize natural, DrawArea area,
+                      const std::optional<DrawnAs>& drawnAs) {
   const bool alpha = heif_image_handle_has_alpha_channel(item);
   const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
   options->convert_hdr_to_8bit = 1;
@@ -185,13 +173,18 @@ LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* de
   const QImage::Format format = !alpha ? QImage::Format_RGB888
                                 : heif_image_handle_is_premultiplied_alpha(item) ? QImage::Format_RGBA8888_Premultiplied
                                                                                  : QImage::Format_RGBA8888;
-  // Converted while libheif's buffer is still alive; the loader wants 32-bit pixels anyway.
-  QImage converted = QImage(pixels, size.width(), size.height(), stride, format)
-                         .convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  if (converted.isNull()) return failure(reason_texts::outOfMemoryDecoding());
   const bool described = heif_image_handle_get_color_profile_type(describedBy) != heif_color_profile_type_not_present;
-  if (const QColorSpace colours = described ? colourSpaceOf(describedBy) : colourSpaceOfStream(decoded); colours.isValid())
-    converted.setColorSpace(colours);
+  const QColorSpace colours = described ? colourSpaceOf(describedBy) : colourSpaceOfStream(decoded);
+  const QImage plane(pixels, size.width(), size.height(), stride, format);
+  if (const QSize reduced = streamedSize(natural, area, drawnAs); reduced.isValid() && size == natural) {
+    StreamedPicture picture(size, format, colours, 1, reduced, drawnAs);
+    picture.add(plane, size.height());
+    return {{picture.upright(), natural}, {}, {}};
+  }
+  // Converted while libheif's buffer is still alive; the loader wants 32-bit pixels anyway.
+  QImage converted = plane.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (converted.isNull()) return failure(reason_texts::outOfMemoryDecoding());
+  if (colours.isValid()) converted.setColorSpace(colours);
   return {{converted, natural}, {}, {}};
 }
 
@@ -206,7 +199,7 @@ bool isHeif(const QByteArray& head) {
          heif_filetype_yes_supported;
 }
 
-LoadResult decode(const InputFile& file, DrawArea area) {
+LoadResult decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
   initialiseOnce();
   const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
   DescriptorReader reader{file.descriptor(), file.size()};
@@ -235,7 +228,9 @@ LoadResult decode(const InputFile& file, DrawArea area) {
   const heif_image_handle* item = thumbnail ? thumbnail.get() : primary.get();
   // A thumbnail without a colour description of its own is the primary image's, reduced.
   const bool describesItself = heif_image_handle_get_color_profile_type(item) != heif_color_profile_type_not_present;
-  LoadResult result = decodeItem(item, describesItself ? item : primary.get(), natural);
+  std::unique_lock<std::mutex> turn(fullDecodeTurn(), std::defer_lock);
+  if (!thumbnail) turn.lock();
+  LoadResult result = decodeItem(item, describesItself ? item : primary.get(), natural, area, drawnAs);
   if (!result.ok()) return failed(result.error);
   return result;
 }

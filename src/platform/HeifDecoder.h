@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <optional>
+
 class InputFile;
 
 // HEIF files (HEIC from phones, AVIF) decode through libheif: the primary image, with the
@@ -22,8 +24,10 @@ bool isHeif(const QByteArray& head);
 
 // The primary image upright. When one of the file's embedded thumbnails (same aspect) already
 // covers the picture as drawn into area (fitted or covering), that thumbnail is decoded instead of the full image;
-// natural is always the primary image's upright size. A file that declares more pixels than
-// the budget is refused before anything is decoded; a damaged or truncated one with the reason.
-LoadResult decode(const InputFile& file, DrawArea area);
+// natural is always the primary image's upright size. A full image drawn smaller is reduced as
+// loadPicture says with drawnAs, and decoded by one thread at a time. A file that declares more
+// pixels than the budget is refused before anything is decoded; a damaged or truncated one with
+// the reason.
+LoadResult decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs = std::nullopt);
 
 }  // namespace heif_decoder

@@ -6,27 +6,27 @@
 #include "platform/JpegDecoder.h"
 #include "platform/Orientation.h"
 #include "platform/PngChunkCheck.h"
+#include "platform/PngDecoder.h"
 #include "platform/RawPreviewDecoder.h"
 #include "platform/ReasonTexts.h"
+#include "platform/SrgbPixels.h"
+#include "platform/TiffDecoder.h"
 
-#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 LoadResult failure(const QString& reason) { return {{}, reason, {}}; }
 
-// What every picture leaves the loader as: 32-bit pixels (premultiplied when it has alpha, which
-// a picture box then shows over its background) in sRGB, so an Adobe RGB or Display P3 photo
-// shows the colours other viewers show. Done on the reduced pixels, where it is cheap.
+// Done on the reduced pixels, where it is cheap.
 Picture finished(Picture picture) {
-  QImage& image = picture.pixels;
-  image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  const QColorSpace colours = image.colorSpace();
-  if (colours.isValid() && colours != QColorSpace(QColorSpace::SRgb)) image.convertToColorSpace(QColorSpace::SRgb);
+  picture.pixels = srgb32(picture.pixels);
   return picture;
 }
 
@@ -58,11 +58,24 @@ auto readingAside(QIODevice& device, Read read) {
   return found;
 }
 
-// Every other format Qt reads here, decoded at full size (these formats have no cheaper reduced
-// decode), first frame or page only.
+// The memory a picture Qt's reader decodes takes: as decoded, and at least as the 32-bit picture
+// the loader makes of it.
+int bytesPerPixel(QImage::Format decoded) {
+  return decoded == QImage::Format_Invalid ? 4 : std::max(4, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
+}
+
+// Every other format Qt reads here, decoded whole (these formats have no cheaper reduced decode
+// and no reading row by row), first frame or page only, within the budget of pictures read whole.
+// Qt's own allocation limit is that budget too, for the files that do not declare their size.
 LoadResult readWithQt(QImageReader& reader) {
+  static const bool limited = [] {
+    QImageReader::setAllocationLimit(decode_limits::kWholeDecodeMegabytes);
+    return true;
+  }();
+  (void)limited;
   const QSize declared = reader.size();
-  if (decode_limits::exceedsBudget(declared)) return failure(decode_limits::tooLargeReason(declared));
+  if (decode_limits::exceedsWholeDecodeBudget(declared, bytesPerPixel(reader.imageFormat())))
+    return failure(decode_limits::wholeDecodeTooLargeReason(declared));
   reader.setAutoTransform(true);
   // Qt 6.4 leaves the EXIF orientation of WebP files unapplied; the chunk is cheap to find.
   const int webpTurn = reader.format() == "webp" && reader.transformation() == QImageIOHandler::TransformationNone
@@ -78,32 +91,42 @@ LoadResult readWithQt(QImageReader& reader) {
 // see the name, so the format is judged as Qt judges a file it opens by name: the suffix's format
 // when that reader takes the content (a format without a signature, TGA, is known by its suffix
 // alone), else whatever the content says. A RAW name is no hint for Qt, which has no reader by
-// that name and would keep the name as the format of whatever reader takes the content. A PNG,
-// known by its signature, goes straight to Qt's own reader, with no plugin asked.
-LoadResult loadThroughQtOrRaw(QFile& file, const QString& path, const InputFile& input, DrawArea area, bool png) {
+// that name and would keep the name as the format of whatever reader takes the content.
+LoadResult loadThroughQtOrRaw(QFile& file, const QString& path, const InputFile& input, DrawArea area) {
   const bool rawName = raw_preview::hasRawSuffix(path);
-  QImageReader reader(&file, png ? QByteArray("png") : rawName ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1());
-  reader.setAutoDetectImageFormat(!png);
+  QImageReader reader(&file, rawName ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1());
   if (!reader.canRead()) {
     reader.setDevice(&file);
     reader.setFormat({});
-    reader.setAutoDetectImageFormat(true);
   }
   // Qt sees nothing it reads, or only the TIFF that most RAW formats are built on: a RAW name
   // makes it a RAW.
   const QByteArray format = reader.format();
   if (rawName && (format.isEmpty() || format == "tiff")) return raw_preview::decode(input, area);
   if (format.isEmpty()) return failure(reason_texts::fromLibrary(reader.errorString()));
-  if (format == "png")
-    if (const QString problem = readingAside(file, pngChunkProblem); !problem.isEmpty()) return failure(problem);
   return readWithQt(reader);
+}
+
+// A PNG, known by its signature, after its chunk headers are found to fit the file.
+LoadResult loadPng(QFile& file, const InputFile& input, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
+  if (const QString problem = readingAside(file, pngChunkProblem); !problem.isEmpty()) return failure(problem);
+  return png_decoder::decode(input, area, drawnAs);
+}
+
+// A TIFF, unless its name says it is a camera RAW built on TIFF, or libtiff's RGBA reading leaves
+// it to Qt's reader.
+LoadResult loadTiff(QFile& file, const QString& path, const InputFile& input, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
+  if (!raw_preview::hasRawSuffix(path))
+    if (std::optional<LoadResult> decoded = tiff_decoder::decode(input, area, drawnAs)) return *std::move(decoded);
+  return loadThroughQtOrRaw(file, path, input, area);
 }
 
 }  // namespace
 
 QStringList readableSuffixes() {
-  QStringList suffixes = heif_decoder::suffixes() + raw_preview::suffixes();
+  QStringList suffixes = heif_decoder::suffixes() + raw_preview::suffixes() + QStringList{QStringLiteral("tif"), QStringLiteral("tiff")};
   for (const QByteArray& format : QImageReader::supportedImageFormats()) suffixes << QString::fromLatin1(format);
+  suffixes.removeDuplicates();
   return suffixes;
 }
 
@@ -113,30 +136,34 @@ bool hasPictureSuffix(const QString& name) {
   const QString suffix = name.mid(dot + 1).toLower();
   // Formats read without Qt's plugins are known without loading them all to ask.
   static const QStringList withoutPlugins = QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                                        QStringLiteral("bmp")} +
+                                                        QStringLiteral("bmp"), QStringLiteral("tif"), QStringLiteral("tiff")} +
                                             heif_decoder::suffixes() + raw_preview::suffixes();
   if (withoutPlugins.contains(suffix)) return true;
   static const QStringList suffixes = readableSuffixes();
   return suffixes.contains(suffix);
 }
 
-LoadResult loadPicture(const QString& path, DrawArea area) {
+LoadResult loadPicture(const QString& path, DrawArea area, std::optional<DrawnAs> drawnAs) {
   const InputFile input(path);
   if (!input.error().isEmpty()) return failure(input.error());
   // Read through the descriptor just checked, never by opening the name again (a FIFO could be
   // put there meanwhile), and through reads, never a mapping.
   QFile file;
   if (!file.open(input.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return failure(file.errorString());
-  // JPEG, the common case, and HEIF are known by their first bytes and have decoders of their
-  // own. Asking Qt instead would load every image format plugin it has, and their libraries.
+  // JPEG, the common case, HEIF, PNG and TIFF are known by their first bytes and have decoders of
+  // their own. Asking Qt instead would load every image format plugin it has, and their libraries.
   const QByteArray head = readingAside(file, [](QIODevice& device) { return device.seek(0) ? device.read(32) : QByteArray(); });
   LoadResult result;
   if (heif_decoder::isHeif(head))
-    result = heif_decoder::decode(input, area);
+    result = heif_decoder::decode(input, area, drawnAs);
   else if (head.startsWith("\xFF\xD8"))
     result = jpeg_decoder::decode(input, area);
+  else if (head.startsWith("\x89PNG\r\n\x1A\n"))
+    result = loadPng(file, input, area, drawnAs);
+  else if (tiff_decoder::isTiff(head))
+    result = loadTiff(file, path, input, area, drawnAs);
   else
-    result = loadThroughQtOrRaw(file, path, input, area, head.startsWith("\x89PNG\r\n\x1A\n"));
+    result = loadThroughQtOrRaw(file, path, input, area);
   result.error = reason_texts::fromLibrary(result.error);
   result.note = reason_texts::fromLibrary(result.note);
   if (!result.ok()) return result;

@@ -34,8 +34,26 @@ QString notAPictureFile(mode_t mode) {
 
 QString fileChanged() { return QCoreApplication::translate("Reasons", "読み込み中にﾌｧｲﾙが変更されました｡"); }
 
-QString tooLarge(int width, int height) {
+QString tooLarge(qint64 width, qint64 height) {
   return QCoreApplication::translate("Reasons", "画像が大きすぎます(%1 × %2 画素)｡").arg(width).arg(height);
+}
+
+QString tooLargeToDecodeWhole(int width, int height, int megabytes, int megapixels) {
+  return QCoreApplication::translate("Reasons", "画像が大きすぎます(%1 × %2 画素)｡この形式は全体を一度に展開するので､%3 MB(約 %4 ﾒｶﾞﾋﾟｸｾﾙ)までしか読めません｡")
+      .arg(width)
+      .arg(height)
+      .arg(megabytes)
+      .arg(megapixels);
+}
+
+QString tooLargeForItsData(qint64 width, qint64 height) {
+  return QCoreApplication::translate("Reasons", "画像が大きすぎます(%1 × %2 画素)｡ﾌｧｲﾙのﾃﾞｰﾀにはそれだけの画素が入りません｡")
+      .arg(width)
+      .arg(height);
+}
+
+QString endsEarly(const QString& format) {
+  return QCoreApplication::translate("Reasons", "%1ﾌｧｲﾙが途中で終わっています｡").arg(format);
 }
 
 QString damagedPngChunk(const QString& chunk, qint64 declaredBytes) {

@@ -13,7 +13,13 @@ QString system(int errorNumber);
 // A name that is not a regular file, by its kind.
 QString notAPictureFile(mode_t mode);
 QString fileChanged();
-QString tooLarge(int width, int height);
+QString tooLarge(qint64 width, qint64 height);
+// A picture of a format decoded whole that would take more memory than its budget allows.
+QString tooLargeToDecodeWhole(int width, int height, int megabytes, int megapixels);
+// A PNG declaring more pixels than its data could hold even at the best compression there is.
+QString tooLargeForItsData(qint64 width, qint64 height);
+// With a picture: the file ended before all of it was read (the rest is shown as a fill).
+QString endsEarly(const QString& format);
 QString damagedPngChunk(const QString& chunk, qint64 declaredBytes);
 QString outOfMemoryDecoding();
 QString emptyImage();
