@@ -1021,6 +1021,22 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>RAWﾌｧｲﾙに埋め込みのJPEGﾌﾟﾚﾋﾞｭｰがありません(RAWの現像には対応していません)｡</source>
         <translation>The RAW file has no embedded JPEG preview (RAW files are not developed).</translation>
     </message>
+    <message>
+        <source>画像が大きすぎます(%1 × %2 画素)｡この形式は全体を一度に展開するので､%3 MB(約 %4 ﾒｶﾞﾋﾟｸｾﾙ)までしか読めません｡</source>
+        <translation>The picture is too large (%1 × %2 pixels). This format is decoded whole at once, so at most %3 MB (about %4 megapixels) can be read.</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎます(%1 × %2 画素)｡ﾌｧｲﾙのﾃﾞｰﾀにはそれだけの画素が入りません｡</source>
+        <translation>The picture is too large (%1 × %2 pixels): the file's data cannot hold that many pixels.</translation>
+    </message>
+    <message>
+        <source>%1ﾌｧｲﾙが途中で終わっています｡</source>
+        <translation>The %1 file ends early.</translation>
+    </message>
+    <message>
+        <source>SVGﾌｧｲﾙは文字を描ける実行でだけ読めます(ｳｨﾝﾄﾞｳか､ﾍﾟｰｼﾞに文字を入れる --batch)｡</source>
+        <translation>SVG files are read only where text can be drawn: in the window, or a --batch run that puts text on its pages.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

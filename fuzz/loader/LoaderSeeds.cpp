@@ -49,12 +49,6 @@ QByteArray gif() {
   return QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020244010" "03b");
 }
 
-QByteArray svg() {
-  return "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='64' viewBox='0 0 96 64'>"
-         "<linearGradient id='g'><stop offset='0' stop-color='red'/><stop offset='1' stop-color='blue'/></linearGradient>"
-         "<rect width='96' height='64' fill='url(#g)'/><circle cx='48' cy='32' r='20' fill='#0f08'/></svg>";
-}
-
 struct Seed {
   const char* name;
   const char* suffix;
@@ -96,7 +90,6 @@ std::vector<Seed> seeds() {
       {"xbm", "xbm", written(rgb, "xbm")},
       {"xpm", "xpm", written(picture({16, 12}, QImage::Format_Indexed8), "xpm")},
       {"wbmp", "wbmp", written(rgb, "wbmp")},
-      {"svg", "svg", svg()},
       {"heic", "heic", heif({}, QImage::Format_RGB32)},
       {"heic-thumbnail-turned-covers", "heic", heif({.orientation = 6, .thumbnailBox = 32}, QImage::Format_RGB32), true},
       {"avif-alpha", "avif", heif({.codec = HeifEncoding::Codec::Av1}, QImage::Format_ARGB32)},

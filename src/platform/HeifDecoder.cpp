@@ -3,6 +3,7 @@
 #include "platform/DecodeLimits.h"
 #include "platform/DescriptorReader.h"
 #include "platform/HeifColourSpace.h"
+#include "platform/HeifItemTurns.h"
 #include "platform/InputFile.h"
 #include "platform/JpegDecoder.h"
 #include "platform/ReasonTexts.h"
@@ -89,29 +90,46 @@ bool sameAspect(QSize thumbnail, QSize natural) {
   return std::abs(across - down) <= std::max(natural.width(), natural.height());
 }
 
+// An embedded thumbnail, and the turns it is shown with: its own, or, when it has none, the
+// primary image's, which it was made from.
+struct Thumbnail {
+  Handle handle;
+  std::vector<heif_item_turns::Turn> borrowedTurns;
+};
+
 // The smallest embedded thumbnail that covers needed, or none.
-Handle coveringThumbnail(const heif_image_handle* primary, QSize natural, QSize needed) {
+Thumbnail coveringThumbnail(const heif_image_handle* primary, const heif_item_turns::ItemTurns& turns,
+                            const std::vector<heif_item_turns::Turn>& primaryTurns, QSize natural, QSize needed) {
   const int count = heif_image_handle_get_number_of_thumbnails(primary);
-  if (count <= 0 || needed == natural) return nullptr;
+  if (count <= 0 || needed == natural) return {};
   std::vector<heif_item_id> ids(static_cast<size_t>(count));
   heif_image_handle_get_list_of_thumbnail_IDs(primary, ids.data(), count);
-  Handle best;
+  Thumbnail best;
   for (heif_item_id id : ids) {
     heif_image_handle* found = nullptr;
     if (heif_image_handle_get_thumbnail(primary, id, &found).code != heif_error_Ok) continue;
     Handle thumbnail(found);
-    const QSize size = sizeOf(found);
+    const bool borrows = turns.of(id).empty();
+    QSize size = sizeOf(found);
+    if (borrows && heif_item_turns::swapsAxes(primaryTurns)) size.transpose();
     if (size.width() < needed.width() || size.height() < needed.height() || !sameAspect(size, natural)) continue;
-    if (!best || qint64(size.width()) * size.height() < qint64(sizeOf(best.get()).width()) * sizeOf(best.get()).height())
-      best = std::move(thumbnail);
+    if (!best.handle ||
+        qint64(size.width()) * size.height() < qint64(sizeOf(best.handle.get()).width()) * sizeOf(best.handle.get()).height())
+      best = {std::move(thumbnail), borrows ? primaryTurns : std::vector<heif_item_turns::Turn>{}};
   }
   return best;
 }
 
-QColorSpace owningNclx(heif_color_profile_nclx* nclx) {
-  const QColorSpace space = colourSpaceOfNclx(*nclx);
-  heif_nclx_color_profile_free(nclx);
-  return space;
+struct NclxFree {
+  void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+};
+
+// The description libheif gave, freed whether or not it also reported an error: it may hand
+// over a description it then refuses.
+QColorSpace owningNclx(heif_color_profile_nclx* nclx, const heif_error& error) {
+  const std::unique_ptr<heif_color_profile_nclx, NclxFree> owned(nclx);
+  if (error.code != heif_error_Ok || !owned) return {};
+  return colourSpaceOfNclx(*owned);
 }
 
 // The embedded ICC profile, or the colour space of the nclx description; invalid for sRGB or
@@ -126,8 +144,8 @@ QColorSpace colourSpaceOf(const heif_image_handle* handle) {
     }
     case heif_color_profile_type_nclx: {
       heif_color_profile_nclx* nclx = nullptr;
-      if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok) return {};
-      return owningNclx(nclx);
+      const heif_error error = heif_image_handle_get_nclx_color_profile(handle, &nclx);
+      return owningNclx(nclx, error);
     }
     default: return {};
   }
@@ -136,11 +154,10 @@ QColorSpace colourSpaceOf(const heif_image_handle* handle) {
 // The nclx description a decoder found in the coded stream itself (HEVC and AV1 carry one),
 // for files whose container describes no colours.
 QColorSpace colourSpaceOfStream(const heif_image* decoded) {
+  if (heif_image_get_color_profile_type(decoded) != heif_color_profile_type_nclx) return {};
   heif_color_profile_nclx* nclx = nullptr;
-  if (heif_image_get_color_profile_type(decoded) != heif_color_profile_type_nclx ||
-      heif_image_get_nclx_color_profile(decoded, &nclx).code != heif_error_Ok)
-    return {};
-  return owningNclx(nclx);
+  const heif_error error = heif_image_get_nclx_color_profile(decoded, &nclx);
+  return owningNclx(nclx, error);
 }
 
 // The one full decode of the process at a time: decoding a 12 MP HEIC takes libheif and its HEVC
@@ -176,6 +193,9 @@ LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* de
   const bool described = heif_image_handle_get_color_profile_type(describedBy) != heif_color_profile_type_not_present;
   const QColorSpace colours = described ? colourSpaceOf(describedBy) : colourSpaceOfStream(decoded);
   const QImage plane(pixels, size.width(), size.height(), stride, format);
+  // The primary image's pixels are what it is: a file whose declared size is not the size its
+  // stream decodes to would otherwise be drawn stretched.
+  if (heif_image_handle_is_primary_image(item)) natural = size;
   if (const QSize reduced = streamedSize(natural, area, drawnAs); reduced.isValid() && size == natural) {
     StreamedPicture picture(size, format, colours, 1, reduced, drawnAs);
     picture.add(plane, size.height());
@@ -224,13 +244,19 @@ LoadResult decode(const InputFile& file, DrawArea area, const std::optional<Draw
     if (decode_limits::exceedsBudget(declared)) return failure(decode_limits::tooLargeReason(declared));
   if (natural.isEmpty()) return failure(noImageData());
 
-  const Handle thumbnail = coveringThumbnail(primary.get(), natural, jpeg_decoder::neededSize(natural, area));
-  const heif_image_handle* item = thumbnail ? thumbnail.get() : primary.get();
+  heif_item_id primaryId = 0;
+  heif_context_get_primary_image_ID(context.get(), &primaryId);
+  const heif_item_turns::ItemTurns turns(DescriptorReader{file.descriptor(), file.size()});
+  const Thumbnail thumbnail =
+      coveringThumbnail(primary.get(), turns, turns.of(primaryId), natural, jpeg_decoder::neededSize(natural, area));
+  const heif_image_handle* item = thumbnail.handle ? thumbnail.handle.get() : primary.get();
   // A thumbnail without a colour description of its own is the primary image's, reduced.
   const bool describesItself = heif_image_handle_get_color_profile_type(item) != heif_color_profile_type_not_present;
   std::unique_lock<std::mutex> turn(fullDecodeTurn(), std::defer_lock);
-  if (!thumbnail) turn.lock();
+  if (!thumbnail.handle) turn.lock();
   LoadResult result = decodeItem(item, describesItself ? item : primary.get(), natural, area, drawnAs);
+  if (result.ok() && !thumbnail.borrowedTurns.empty())
+    result.picture.pixels = heif_item_turns::turned(result.picture.pixels, thumbnail.borrowedTurns);
   if (!result.ok()) return failed(result.error);
   return result;
 }

@@ -11,9 +11,11 @@
 #include "platform/ReasonTexts.h"
 #include "platform/SrgbPixels.h"
 #include "platform/TiffDecoder.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageIOHandler>
 #include <QImageReader>
 
@@ -35,9 +37,16 @@ Picture finished(Picture picture) {
 // before. The decoders draw into an image of their own size and format when they are given one,
 // so they get one filled first. A null image when the reader cannot tell either beforehand, or
 // when Qt's allocation limit refuses it: the decoder, given none, then refuses the file itself.
+// The format the reader says it decodes to. Qt's JPEG reader, given a header it cannot parse,
+// answers with whatever its memory held.
+QImage::Format declaredFormat(const QImageReader& reader) {
+  const QImage::Format format = reader.imageFormat();
+  return format > QImage::Format_Invalid && format < QImage::NImageFormats ? format : QImage::Format_Invalid;
+}
+
 QImage filledCanvas(const QImageReader& reader) {
   const QSize size = reader.size();
-  const QImage::Format format = reader.imageFormat();
+  const QImage::Format format = declaredFormat(reader);
   QImage canvas;
   if (size.isEmpty() || format == QImage::Format_Invalid || !QImageIOHandler::allocateImage(size, format, &canvas))
     return {};
@@ -74,7 +83,7 @@ LoadResult readWithQt(QImageReader& reader) {
   }();
   (void)limited;
   const QSize declared = reader.size();
-  if (decode_limits::exceedsWholeDecodeBudget(declared, bytesPerPixel(reader.imageFormat())))
+  if (decode_limits::exceedsWholeDecodeBudget(declared, bytesPerPixel(declaredFormat(reader))))
     return failure(decode_limits::wholeDecodeTooLargeReason(declared));
   reader.setAutoTransform(true);
   // Qt 6.4 leaves the EXIF orientation of WebP files unapplied; the chunk is cheap to find.
@@ -82,9 +91,16 @@ LoadResult readWithQt(QImageReader& reader) {
                            ? readingAside(*reader.device(), orientation::fromWebp)
                            : 0;
   QImage image = filledCanvas(reader);
+  const QString format = QString::fromLatin1(reader.format()).toUpper();
   if (!reader.read(&image)) return failure(reason_texts::fromLibrary(reader.errorString()));
+  // Some readers (MNG, SVG) report success with no picture.
+  if (image.isNull()) return failure(reason_texts::damagedFile(format, QStringLiteral("no image data")));
   const QImage upright = orientation::upright(image, webpTurn);
-  return {Picture::fromImage(upright), {}, {}};
+  // Qt's GIF and BMP readers take a file cut short without a word; its own structure tells.
+  const bool cutShort = !readingAside(*reader.device(), [](QIODevice& device) {
+                           return device.seek(0) ? whole_file::reachesItsEnd(device.readAll()).value_or(true) : true;
+                         });
+  return {Picture::fromImage(upright), {}, cutShort ? reason_texts::endsEarly(format) : QString()};
 }
 
 // Every format left: a camera RAW, or whatever Qt reads. A reader of an open descriptor does not
@@ -104,6 +120,10 @@ LoadResult loadThroughQtOrRaw(QFile& file, const QString& path, const InputFile&
   const QByteArray format = reader.format();
   if (rawName && (format.isEmpty() || format == "tiff")) return raw_preview::decode(input, area);
   if (format.isEmpty()) return failure(reason_texts::fromLibrary(reader.errorString()));
+  // Qt's SVG reader draws text with fonts, which only a GUI application has; without one it would
+  // end the program.
+  if (format.startsWith("svg") && !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return failure(reason_texts::svgNeedsFonts());
   return readWithQt(reader);
 }
 

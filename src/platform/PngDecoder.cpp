@@ -72,6 +72,13 @@ bool updateInfo(png_structp png, png_infop info) {
   return true;
 }
 
+// Whether the chunks after the rows, up to IEND, are whole and sound.
+bool readEnd(png_structp png) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_end(png, nullptr);
+  return true;
+}
+
 // The rows read before libpng failed, if it did.
 int readRows(png_structp png, png_bytep* rows, int count) {
   volatile int done = 0;
@@ -187,21 +194,22 @@ LoadResult decode(const InputFile& file, DrawArea area, const std::optional<Draw
   if (!reduced.isValid() && decode_limits::exceedsBudget(layout.size)) return failure(decode_limits::tooLargeReason(layout.size));
 
   StreamedPicture picture(layout.size, layout.format, colours, 1, reduced, drawnAs);
-  // Interlaced rows are complete only after the last pass: the band is then the whole picture,
-  // filled first so whatever a damaged file leaves unwritten comes out the same every time.
+  // Interlaced rows are complete only after the last pass: the band is then the whole picture.
   const int bandRows = interlaced ? layout.size.height()
                                          : int(std::clamp<std::int64_t>(kBandBytes / (std::int64_t(layout.size.width()) * bytesPerPixel), 1, 16));
   QImage band(layout.size.width(), bandRows, layout.format);
   if (band.isNull() || picture.isNull()) return failure(reason_texts::outOfMemoryDecoding());
-  if (interlaced) band.fill(band.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::gray));
   std::vector<png_bytep> rows(static_cast<std::size_t>(bandRows));
   for (int y = 0; y < bandRows; ++y) rows[std::size_t(y)] = band.scanLine(y);
 
+  // A file damaged anywhere, or cut short, is refused with the reason, as every reader of PNG
+  // files refuses it: its data is checked by CRCs and a checksum, so nothing read from it past a
+  // failed check can be trusted.
   bool complete = true;
   if (interlaced) {
     for (int pass = 0; pass < layout.passes && complete; ++pass)
       complete = readRows(read.png, rows.data(), bandRows) == bandRows;
-    picture.add(band, bandRows);
+    if (complete) picture.add(band, bandRows);
   } else {
     while (complete && picture.rowsGiven() < layout.size.height()) {
       const int wanted = std::min(bandRows, layout.size.height() - picture.rowsGiven());
@@ -209,12 +217,10 @@ LoadResult decode(const InputFile& file, DrawArea area, const std::optional<Draw
       picture.add(band, got);
       complete = got == wanted;
     }
-    picture.fillRest();
   }
-  if (reading.file.readError != 0) return failure(reading.problem());
+  if (!complete || !readEnd(read.png)) return failure(reading.problem());
   LoadResult result{{picture.upright(), layout.size}, {}, {}};
   if (result.picture.isNull()) return failure(reason_texts::outOfMemoryDecoding());
-  if (!complete) result.note = reading.problem();
   return result;
 }
 

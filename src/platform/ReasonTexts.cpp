@@ -76,6 +76,11 @@ QString damagedFile(const QString& format, const QString& detail) {
   return QCoreApplication::translate("Reasons", "壊れた%1ﾌｧｲﾙです: %2").arg(format, detail);
 }
 
+QString svgNeedsFonts() {
+  return QCoreApplication::translate(
+      "Reasons", "SVGﾌｧｲﾙは文字を描ける実行でだけ読めます(ｳｨﾝﾄﾞｳか､ﾍﾟｰｼﾞに文字を入れる --batch)｡");
+}
+
 QString noRawPreview() {
   return QCoreApplication::translate("Reasons", "RAWﾌｧｲﾙに埋め込みのJPEGﾌﾟﾚﾋﾞｭｰがありません(RAWの現像には対応していません)｡");
 }

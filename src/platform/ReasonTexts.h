@@ -29,6 +29,8 @@ QString unsupportedFormat();
 QString unsupportedFeature(const QString& detail);
 // A file of a format the program reads that its library could not make sense of.
 QString damagedFile(const QString& format, const QString& detail);
+// An SVG file in a run that has no fonts to draw its text with.
+QString svgNeedsFonts();
 // A camera RAW file with no embedded JPEG preview, the only picture of it the program shows.
 QString noRawPreview();
 // A message from Qt's image readers or libjpeg: the program's own words for the common ones,

@@ -37,19 +37,16 @@ QImage StreamedPicture::finished(const QImage& rows) const {
   return opaque;
 }
 
-// The finished rows go to the reduction or into the whole picture, the last one repeated as often
-// again as asked.
-void StreamedPicture::take(const QImage& finished, int repeatLastRow) {
+// The finished rows go to the reduction or into the whole picture.
+void StreamedPicture::take(const QImage& finished) {
   const int count = finished.height();
   if (reduction_) {
-    for (int y = 0; y < count; ++y)
-      reduction_->addRows(reinterpret_cast<const QRgb*>(finished.constScanLine(y)), y == count - 1 ? 1 + repeatLastRow : 1);
+    for (int y = 0; y < count; ++y) reduction_->addRow(reinterpret_cast<const QRgb*>(finished.constScanLine(y)));
   } else {
     const auto bytes = std::size_t(stored_.width()) * 4;
-    for (int y = 0; y < count + repeatLastRow; ++y)
-      std::memcpy(whole_.scanLine(rowsGiven_ + y), finished.constScanLine(std::min(y, count - 1)), bytes);
+    for (int y = 0; y < count; ++y) std::memcpy(whole_.scanLine(rowsGiven_ + y), finished.constScanLine(y), bytes);
   }
-  rowsGiven_ += count + repeatLastRow;
+  rowsGiven_ += count;
 }
 
 void StreamedPicture::add(const QImage& band, int count) {
@@ -58,17 +55,8 @@ void StreamedPicture::add(const QImage& band, int count) {
     // The chunk's rows, read where they are.
     QImage chunk(band.constScanLine(top), band.width(), rows, band.bytesPerLine(), band.format());
     chunk.setColorSpace(colours_);
-    take(finished(chunk), 0);
+    take(finished(chunk));
   }
-}
-
-void StreamedPicture::fillRest() {
-  const int missing = stored_.height() - rowsGiven_;
-  if (missing <= 0) return;
-  QImage fill(stored_.width(), 1, format_);
-  fill.fill(fill.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::gray));
-  fill.setColorSpace(colours_);
-  take(finished(fill), missing - 1);
 }
 
 QImage StreamedPicture::upright() const {

@@ -29,16 +29,12 @@ class StreamedPicture {
 
   // The next count rows of the stored picture: the first rows of band, in the format given.
   void add(const QImage& band, int count);
-  // The rows never given, as the loader shows what a damaged file leaves undecoded: transparent
-  // when the picture has alpha, else grey.
-  void fillRest();
-
   // The picture upright, once every row was given or filled.
   QImage upright() const;
 
  private:
   QImage finished(const QImage& rows) const;
-  void take(const QImage& finished, int repeatLastRow);
+  void take(const QImage& finished);
 
   QSize stored_;
   QImage::Format format_;

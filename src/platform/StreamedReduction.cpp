@@ -57,8 +57,7 @@ std::vector<std::uint32_t> StreamedReduction::freshSums(std::size_t count) {
   return sums;
 }
 
-void StreamedReduction::addRows(const QRgb* row, int count) {
-  if (count <= 0) return;
+void StreamedReduction::addRow(const QRgb* row) {
   const int width = stored_.width();
   if (turn_.flipsAlong) {
     reversed_.assign(row, row + width);
@@ -69,10 +68,9 @@ void StreamedReduction::addRows(const QRgb* row, int count) {
   const std::size_t valueCount = turn_.swapsAxes ? alongSums_.size() : std::size_t(width) * 4;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
 
-  // The rows' place across, counted in the upright picture's order.
-  int first = nextRow_, last = nextRow_ + count - 1;
-  nextRow_ += count;
-  if (turn_.flipsAcross) std::tie(first, last) = std::pair(stored_.height() - 1 - last, stored_.height() - 1 - first);
+  // The row's place across, counted in the upright picture's order.
+  const int first = turn_.flipsAcross ? stored_.height() - 1 - nextRow_ : nextRow_, last = first;
+  ++nextRow_;
 
   const auto& spans = across_.spans;
   auto line = std::partition_point(spans.begin(), spans.end(), [first](const Span& s) { return s.first + s.count <= first; });

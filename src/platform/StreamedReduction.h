@@ -23,9 +23,8 @@ class StreamedReduction {
   // Format_ARGB32_Premultiplied with keepsAlpha, else Format_RGB32.
   StreamedReduction(QSize stored, int orientation, QSize reduced, bool keepsAlpha = false);
 
-  // The next count stored rows, all like row (32-bit pixels laid out as the result's format):
-  // one for each row a decoder gives, many for the rows a damaged file leaves to a fill.
-  void addRows(const QRgb* row, int count = 1);
+  // The next stored row (32-bit pixels laid out as the result's format).
+  void addRow(const QRgb* row);
 
   // The upright reduced picture, complete once every stored row has been added.
   const QImage& result() const { return result_; }

@@ -152,18 +152,16 @@ bool readTiles(TIFF* tiff, TIFFRGBAImage& image, QImage::Format format, Streamed
 }
 
 // Planes stored apart, or colours subsampled outside JPEG, come through libtiff's own whole-picture
-// reading, in the order stored: filled first, so whatever a damaged file leaves unread comes out
-// the same every time.
+// reading, in the order stored.
 bool readWhole(TIFFRGBAImage& image, QImage::Format format, StreamedPicture& picture) {
   QImage whole(int(image.width), int(image.height), format);
   if (whole.isNull()) return false;
-  whole.fill(whole.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::gray));
   image.req_orientation = image.orientation;
   image.stoponerr = 1;
-  const bool read = TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(whole.bits()), image.width, image.height) != 0;
+  if (TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(whole.bits()), image.width, image.height) == 0) return false;
   asRgbaBytes(whole, whole.height());
   picture.add(whole, whole.height());
-  return read;
+  return true;
 }
 
 bool readsRowByRow(TIFF* tiff, const TIFFRGBAImage& image) {
@@ -222,11 +220,10 @@ std::optional<LoadResult> decode(const InputFile& file, DrawArea area, const std
   const bool complete = !rowByRow             ? readWhole(image, format, picture)
                         : TIFFIsTiled(tiff.get()) ? readTiles(tiff.get(), image, format, picture)
                                                   : readScanlines(tiff.get(), image, format, picture);
-  picture.fillRest();
-  if (reading.file.readError != 0) return failure(reading.problem());
+  // A file damaged or cut short is refused with the reason, as other readers of TIFF files do.
+  if (!complete) return failure(reading.problem());
   LoadResult result{{picture.upright(), natural}, {}, {}};
   if (result.picture.isNull()) return failure(reason_texts::outOfMemoryDecoding());
-  if (!complete) result.note = reading.problem();
   return result;
 }
 

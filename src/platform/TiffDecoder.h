@@ -21,8 +21,7 @@ bool isTiff(const QByteArray& head);
 
 // The picture, or nothing for a TIFF libtiff's RGBA routines do not read (floating-point
 // samples...), which Qt's reader may. Refuses, before a row is decoded, a file declaring more
-// pixels than the budgets allow. A file that ends early or is damaged partway gives the rows it
-// holds, the rest as a fill, with a note; one that changes meanwhile is refused by the loader.
+// pixels than the budgets allow; a file that ends early or is damaged partway with the reason.
 std::optional<LoadResult> decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs);
 
 }  // namespace tiff_decoder

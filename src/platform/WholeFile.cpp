@@ -124,9 +124,14 @@ bool isWhole(const QString& path) {
   if (!input.error().isEmpty() || input.size() == 0 ||
       !file.open(input.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     return false;
-  if (const Walk walk = walkFor(file.read(16))) return file.seek(0) && walk(file.readAll());
+  if (walkFor(file.read(16))) return file.seek(0) && reachesItsEnd(file.readAll()).value_or(false);
   const LoadResult probe = loadPicture(path, DrawArea(kProbeSide, kProbeSide));
   return probe.ok() && probe.note.isEmpty();
+}
+
+std::optional<bool> reachesItsEnd(QByteArrayView bytes) {
+  if (const Walk walk = walkFor(bytes.first(std::min<qsizetype>(bytes.size(), 16)))) return walk(bytes);
+  return std::nullopt;
 }
 
 }  // namespace whole_file

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 // Whether a picture file has all its bytes yet. A file closed by its writer may still be only a
 // part of itself: a copy resumed, a writer that opens it again to append. Judged by the file's
@@ -20,5 +23,9 @@
 namespace whole_file {
 
 bool isWhole(const QString& path);
+
+// Whether a file's bytes reach the end its format's structure gives (JPEG, PNG, GIF, WebP, BMP
+// and ISO boxes, as above); nullopt for a format that has no such end to find cheaply.
+std::optional<bool> reachesItsEnd(QByteArrayView bytes);
 
 }  // namespace whole_file

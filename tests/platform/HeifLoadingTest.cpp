@@ -1,5 +1,6 @@
 #include "platform/ImageLoader.h"
 
+#include "platform/Orientation.h"
 #include "platform/ReasonTexts.h"
 #include "support/HeifFiles.h"
 #include "support/TempFolderTest.h"
@@ -50,8 +51,26 @@ TEST_P(HeifTransforms, AreAppliedOnceAtFullSizeAndFromTheThumbnail) {
   }
 }
 
+// A thumbnail written without turns of its own shows the primary image, so it takes the primary
+// image's: the same upright picture whichever of the two a cell's size calls for.
+TEST_P(HeifTransforms, OfThePrimaryImageTurnAThumbnailThatHasNone) {
+  const QuadrantTurn& c = GetParam();
+  const QImage stored = quadrantsImage({320, 160});
+  // The thumbnail is made of the pixels as stored, its turn left out.
+  const QString path = heif(QStringLiteral("unturned-thumbnail.heic"), stored,
+                            {.orientation = c.orientation, .thumbnailBox = 80, .thumbnailUnturned = true});
+  for (QSize fitInto : {QSize(), QSize(40, 40)}) {
+    const LoadResult loaded = loadPicture(path, fitInto);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    const QImage& p = loaded.picture.pixels;
+    EXPECT_EQ(std::max(p.width(), p.height()), fitInto.isValid() ? 80 : 320) << "thumbnail used exactly when it covers";
+    EXPECT_EQ(p.width() > p.height(), !orientation::swapsAxes(c.orientation));
+    expectQuadrants(p, c, 32);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Turns, HeifTransforms,
-                         ::testing::ValuesIn(quadrantTurns({1, 2, 3, 6, 8})),
+                         ::testing::ValuesIn(quadrantTurns({1, 2, 3, 4, 5, 6, 7, 8})),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ThumbnailCase {
@@ -61,7 +80,8 @@ struct ThumbnailCase {
 
 class HeifThumbnail : public HeifLoading, public ::testing::WithParamInterface<ThumbnailCase> {};
 
-// A 640 × 480 photo with a 160 × 120 thumbnail: the thumbnail serves any cell it covers.
+// A 640 × 480 photo with a 160 × 120 thumbnail: the thumbnail serves any cell it covers; for any
+// other the full picture is decoded and reduced to the smallest size that covers the cell.
 TEST_P(HeifThumbnail, IsDecodedOnlyWhenItCoversTheCell) {
   HeifEncoding how;
   how.thumbnailBox = 160;
@@ -75,7 +95,7 @@ TEST_P(HeifThumbnail, IsDecodedOnlyWhenItCoversTheCell) {
 INSTANTIATE_TEST_SUITE_P(Cells, HeifThumbnail,
                          ::testing::Values(ThumbnailCase{"SmallCell", {100, 100}, {160, 120}},
                                            ThumbnailCase{"CellTheThumbnailJustCovers", {160, 120}, {160, 120}},
-                                           ThumbnailCase{"CellOnePixelWider", {161, 240}, {640, 480}},
+                                           ThumbnailCase{"CellOnePixelWider", {161, 240}, {161, 121}},
                                            ThumbnailCase{"NoCell", {}, {640, 480}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,7 +2,9 @@
 
 #include "engine/compose/PicResizeAPI.h"
 #include "platform/JpegDecoder.h"
+#include "platform/ReasonTexts.h"
 #include "platform/VbColor.h"
+#include "support/GifFiles.h"
 #include "support/TempFolderTest.h"
 #include "support/TestImages.h"
 
@@ -204,3 +206,44 @@ TEST_F(ImageLoader, UnreadableFilesGiveAReason) {
     EXPECT_FALSE(loaded.error.isEmpty()) << path.toStdString();
   }
 }
+
+namespace {
+
+struct CutWhole {
+  const char* name;
+  const char* fileName;
+  QByteArray (*make)();
+  qsizetype (*kept)(qsizetype size);
+  const char* format;
+  bool allPixelsThere;  // then it must be placed, with the note
+};
+
+class PictureReadWhole : public ImageLoader, public ::testing::WithParamInterface<CutWhole> {};
+
+}  // namespace
+
+// Qt's GIF and BMP readers take a file cut short as if it were whole: what they give is placed,
+// never without the note that says the file ends early.
+TEST_P(PictureReadWhole, CutShortIsNeverPlacedWithoutANote) {
+  const CutWhole& c = GetParam();
+  const QByteArray bytes = c.make();
+  const LoadResult whole = loadPicture(write(QStringLiteral("whole-") + c.fileName, bytes), {8, 8});
+  ASSERT_TRUE(whole.ok()) << whole.error.toStdString();
+  EXPECT_TRUE(whole.note.isEmpty()) << whole.note.toStdString();
+  const LoadResult cut = loadPicture(write(c.fileName, bytes.left(c.kept(bytes.size()))), {8, 8});
+  if (c.allPixelsThere) {
+    ASSERT_TRUE(cut.ok()) << cut.error.toStdString();
+  }
+  if (cut.ok())
+    EXPECT_EQ(cut.note, reason_texts::endsEarly(QString::fromLatin1(c.format)));
+  else
+    EXPECT_FALSE(cut.error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, PictureReadWhole,
+    ::testing::Values(CutWhole{"GifWithoutItsTrailer", "a.gif", smallGif, [](qsizetype size) { return size - 1; }, "GIF", true},
+                      CutWhole{"GifCutInHalf", "a.gif", smallGif, [](qsizetype size) { return size / 2; }, "GIF", false},
+                      CutWhole{"BmpCutInHalf", "a.bmp", [] { return encoded(noiseImage({32, 32}), "BMP"); },
+                               [](qsizetype size) { return size / 2; }, "BMP", false}),
+    [](const auto& info) { return std::string(info.param.name); });

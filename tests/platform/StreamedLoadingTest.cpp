@@ -178,30 +178,19 @@ class CutShort : public StreamedLoading, public ::testing::WithParamInterface<Cu
 
 }  // namespace
 
-// A file that ends partway gives the rows it holds and the fill for the rest, the same every time,
-// with a note that says so; its reduction is that of the same picture whole.
-TEST_P(CutShort, GivesWhatItHoldsWithANote) {
+// A file that ends partway is refused with the reason, however far it is reduced: what a PNG or
+// TIFF holds past the cut cannot be told from damage.
+TEST_P(CutShort, IsRefusedWithTheReason) {
   const CutCase& c = GetParam();
   const QSize size(200, 150);
   const QString path = written(QStringLiteral("whole"), size, rowsOf(sourcePicture(size)), c.kind);
   QFile file(path);
   ASSERT_TRUE(file.resize(file.size() / 2));
-
-  const LoadResult full = loadPicture(path);
-  ASSERT_TRUE(full.ok()) << full.error.toStdString();
-  EXPECT_EQ(full.note, reason_texts::endsEarly(QString::fromLatin1(c.format)));
-  EXPECT_EQ(full.picture.natural, size);
-  const QImage& pixels = full.picture.pixels;
-  const QRgb fill = pixels.hasAlphaChannel() ? qRgba(0, 0, 0, 0) : QColor(Qt::gray).rgb();
-  EXPECT_EQ(pixels.pixel(size.width() - 1, size.height() - 1), fill);
-  EXPECT_NE(pixels.pixel(0, 0), fill);
-  EXPECT_EQ(loadPicture(path).picture.pixels, pixels);
-
-  const DrawArea cell(QSize(50, 40));
-  const LoadResult placed = loadPicture(path, cell, kPlaced);
-  ASSERT_TRUE(placed.ok());
-  EXPECT_EQ(placed.note, full.note);
-  EXPECT_EQ(placed.picture.pixels, placedFromWhole(pixels, drawnIn(size, cell)));
+  for (const DrawArea& area : {DrawArea(), DrawArea(QSize(50, 40))}) {
+    const LoadResult loaded = loadPicture(path, area, kPlaced);
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error, reason_texts::endsEarly(QString::fromLatin1(c.format)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CutShort,
@@ -223,20 +212,27 @@ TEST_F(StreamedLoading, ATiffCutBeforeItsDirectoryIsRefused) {
   EXPECT_TRUE(loaded.error.contains(QStringLiteral("TIFF"))) << loaded.error.toStdString();
 }
 
-// Damaged picture data (a byte of the compressed rows changed, so its checksum fails) gives the
-// rows before it, with libpng's words for the damage.
-TEST_F(StreamedLoading, ADamagedPngGivesTheRowsBeforeTheDamage) {
+// Damaged picture data (a byte of the compressed rows changed, so its checksum fails) is refused
+// with libpng's words for the damage; so is a file without its end chunk.
+TEST_F(StreamedLoading, ADamagedPngIsRefusedWithTheReason) {
   const QString path = written(QStringLiteral("damaged.png"), {120, 90}, rowsOf(noiseImage({120, 90})), PngKind{});
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  QByteArray bytes = file.readAll();
+  const QByteArray whole = file.readAll();
+  QByteArray bytes = whole;
   bytes[bytes.size() * 3 / 4] = char(bytes[bytes.size() * 3 / 4] ^ 0x55);
   file.seek(0);
   file.write(bytes);
   file.close();
-  const LoadResult loaded = loadPicture(path, DrawArea(QSize(30, 30)), kPlaced);
-  ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
-  EXPECT_TRUE(loaded.note.startsWith(reason_texts::damagedFile(QStringLiteral("PNG"), {}))) << loaded.note.toStdString();
+  const LoadResult damaged = loadPicture(path, DrawArea(QSize(30, 30)), kPlaced);
+  EXPECT_FALSE(damaged.ok());
+  EXPECT_TRUE(damaged.error.startsWith(reason_texts::damagedFile(QStringLiteral("PNG"), {}))) << damaged.error.toStdString();
+
+  ASSERT_TRUE(whole.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8)));
+  const QString endless = write(QStringLiteral("endless.png"), whole.first(whole.size() - 12));
+  const LoadResult withoutEnd = loadPicture(endless, DrawArea(QSize(30, 30)), kPlaced);
+  EXPECT_FALSE(withoutEnd.ok());
+  EXPECT_EQ(withoutEnd.error, reason_texts::endsEarly(QStringLiteral("PNG")));
 }
 
 namespace {
@@ -297,14 +293,13 @@ TEST_F(StreamedLoading, AbsurdDeclaredSizesAreRefusedUnread) {
   EXPECT_EQ(loadPicture(tiff, QSize(640, 480), kPlaced).error, reason_texts::tooLarge(1'000'000, 1'000'000));
 }
 
-// A TIFF whose strips are missing is as large as it says: the rows it lacks are the fill.
-TEST_F(StreamedLoading, ATiffWithoutItsRowsIsTheFillWithANote) {
+// A TIFF whose strips are missing holds nothing of what it declares: refused with the reason.
+TEST_F(StreamedLoading, ATiffWithoutItsRowsIsRefused) {
   const QString path = temp.filePath(QStringLiteral("empty.tif"));
   writeTiffHeader(path, 3000, 2000);
   const LoadResult loaded = loadPicture(path, QSize(64, 48), kPlaced);
-  ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
-  EXPECT_FALSE(loaded.note.isEmpty());
-  EXPECT_TRUE(isFilledWith(loaded.picture.pixels, QColor(Qt::gray).rgb()));
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_TRUE(loaded.error.contains(QStringLiteral("TIFF"))) << loaded.error.toStdString();
 }
 
 // A picture far beyond the pixels a whole decode may have comes through a few rows at a time: a

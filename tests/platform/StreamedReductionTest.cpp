@@ -29,7 +29,7 @@ TEST_P(StreamedReductionOf, EqualsTheReductionOfTheWholeUprightPicture) {
   const ReductionCase& c = GetParam();
   const QImage stored = noiseImage(c.stored, 7).convertToFormat(QImage::Format_RGB32);
   StreamedReduction reduction(c.stored, c.orientation, c.reduced);
-  for (int y = 0; y < stored.height(); ++y) reduction.addRows(reinterpret_cast<const QRgb*>(stored.constScanLine(y)));
+  for (int y = 0; y < stored.height(); ++y) reduction.addRow(reinterpret_cast<const QRgb*>(stored.constScanLine(y)));
   EXPECT_EQ(reduction.result(), wholeThenReduced(stored, c.orientation, c.reduced));
 }
 
@@ -44,19 +44,3 @@ INSTANTIATE_TEST_SUITE_P(
                       ReductionCase{"NotReducedAtAll", {40, 30}, {40, 30}, 3},
                       ReductionCase{"ThinStrip", {1001, 17}, {126, 2}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The rows a damaged file never gave are added as one run of a fill; the sums are the same as
-// for that many rows added one by one.
-TEST(StreamedReduction, ARunOfLikeRowsSumsAsTheRowsOneByOne) {
-  for (int orientation : {1, 4, 6, 7}) {
-    SCOPED_TRACE(orientation);
-    const QSize stored(150, 97);
-    const QSize reduced = orientation::swapsAxes(orientation) ? QSize(23, 41) : QSize(41, 23);
-    QImage picture = noiseImage(stored, 3).convertToFormat(QImage::Format_RGB32);
-    for (int y = 30; y < stored.height(); ++y) std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), stored.width(), qRgb(160, 160, 164));
-    StreamedReduction reduction(stored, orientation, reduced);
-    for (int y = 0; y < 30; ++y) reduction.addRows(reinterpret_cast<const QRgb*>(picture.constScanLine(y)));
-    reduction.addRows(reinterpret_cast<const QRgb*>(picture.constScanLine(30)), stored.height() - 30);
-    EXPECT_EQ(reduction.result(), wholeThenReduced(picture, orientation, reduced));
-  }
-}

@@ -1,6 +1,7 @@
 #include "platform/WholeFile.h"
 
 #include "support/DngFiles.h"
+#include "support/GifFiles.h"
 #include "support/HeifFiles.h"
 #include "support/TempFolderTest.h"
 #include "support/TestImages.h"
@@ -40,35 +41,6 @@ QByteArray heic() {
   return bytes;
 }
 
-// Qt writes no GIF. A 16 × 16 picture of four colours behind a comment block, its pixels coded
-// as LZW codes of 3 bits: each pixel's own code, the table cleared after every two so that the
-// codes never grow wider.
-QByteArray gif() {
-  QByteArray bytes("GIF89a\x10\x00\x10\x00\x81\x00\x00", 13);
-  bytes += QByteArray("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
-  bytes += QByteArray("\x21\xFE\x05hello\x00", 9);
-  bytes += QByteArray("\x2C\x00\x00\x00\x00\x10\x00\x10\x00\x00\x02", 11);
-  constexpr int kClear = 4, kEnd = 5;
-  QByteArray coded;
-  quint32 bits = 0;
-  int bitCount = 0;
-  const auto put = [&](int code) {
-    bits |= quint32(code) << bitCount;
-    for (bitCount += 3; bitCount >= 8; bitCount -= 8, bits >>= 8) coded += char(bits & 0xFF);
-  };
-  for (int pixel = 0; pixel < 256; ++pixel) {
-    if (pixel % 2 == 0) put(kClear);
-    put((pixel / 16 + pixel) % 4);
-  }
-  put(kEnd);
-  if (bitCount > 0) coded += char(bits & 0xFF);
-  for (qsizetype at = 0; at < coded.size(); at += 100) {
-    const QByteArray block = coded.mid(at, 100);
-    bytes += char(block.size()) + block;
-  }
-  return bytes + QByteArray("\x00\x3B", 2);
-}
-
 struct Format {
   const char* name;
   const char* fileName;  // a probed format is read by its name as the loader reads it
@@ -83,7 +55,7 @@ struct Cut {
 
 const Format kFormats[] = {
     {"Jpeg", "a.jpg", jpeg}, {"ProgressiveJpeg", "a.jpg", progressiveJpeg}, {"Png", "a.png", png},
-    {"Gif", "a.gif", gif},   {"Webp", "a.webp", webp},  {"Heic", "a.heic", heic},
+    {"Gif", "a.gif", smallGif},   {"Webp", "a.webp", webp},  {"Heic", "a.heic", heic},
     {"Tiff", "a.tif", tiff}, {"Bmp", "a.bmp", bmp},     {"Dng", "a.dng", dng},
 };
 

@@ -110,6 +110,7 @@ QByteArray encodeHeif(const QImage& stored, const HeifEncoding& how, QString* er
       return failed(e);
   }
   if (how.thumbnailBox > 0) {
+    if (how.thumbnailUnturned) options->image_orientation = heif_orientation_normal;
     if (heif_error e = heif_context_encode_thumbnail(context.get(), image.get(), handle.get(), encoder.get(), options.get(),
                                                      how.thumbnailBox, nullptr);
         e.code)

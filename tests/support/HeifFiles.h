@@ -12,6 +12,7 @@ struct HeifEncoding {
   int bitDepth = 8;       // 8, or 10 (the values scaled from the picture's 8)
   int orientation = 1;    // EXIF-style; libheif writes it as irot/imir boxes over the stored pixels
   int thumbnailBox = 0;   // a thumbnail fitted into a square of this side, 0 for none
+  bool thumbnailUnturned = false;  // the thumbnail written without the picture's irot/imir, as some cameras do
   QByteArray icc = {};    // an ICC profile to embed, else an nclx description
   int nclxPrimaries = 1;  // the nclx colour primaries code (1 BT.709/sRGB, 12 Display P3)
   int exifOrientation = 0;  // an Exif block with this Orientation tag beside the image, 0 for none
