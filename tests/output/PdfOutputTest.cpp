@@ -26,9 +26,11 @@ struct GeometryCase {
 };
 
 const GeometryCase kGeometries[] = {
-    {"PixelsAt300DpiWithoutADesign", {600, 300}, "", 0, {144, 72}, {0, 0, 144, 72}},
+    {"PixelsAt96DpiWithoutADesign", {600, 300}, "", 0, {450, 225}, {0, 0, 450, 225}},
+    {"AWindowPageWithoutDpiIsItsBmpsInches", {640, 480}, "", 0, {480, 360}, {0, 0, 480, 360}},
     {"PixelsAtTheDesignsDpi", {600, 300}, "", 150, {288, 144}, {0, 0, 288, 144}},
-    {"AnUnknownPaperIsNoPaper", {600, 300}, "Napkin", 0, {144, 72}, {0, 0, 144, 72}},
+    {"AWindowPageAt300Dpi", {640, 480}, "", 300, {153.6, 115.2}, {0, 0, 153.6, 115.2}},
+    {"AnUnknownPaperIsNoPaper", {600, 300}, "Napkin", 0, {450, 225}, {0, 0, 450, 225}},
     {"PaperWithoutDpiIsFilledAndCentred", {600, 300}, "A4", 0, {595.276, 841.89}, {0, 272.126, 595.276, 297.638}},
     {"PaperWithDpiKeepsThePrintSize", {600, 300}, "a4", 300, {595.276, 841.89}, {225.638, 384.945, 144, 72}},
     {"AJapanesePhotoPaper", {600, 300}, "L判", 0, {252.283, 360}, {0, 116.929, 252.283, 126.142}},
@@ -150,8 +152,8 @@ TEST_F(PdfDrop, TwoHundredFilesGiveOnePdfOfFiftyPages) {
   const PdfInfo info = readPdfInfo(pdf);
   ASSERT_EQ(info.error, QString());
   EXPECT_EQ(info.pages, 50);
-  EXPECT_NEAR(info.firstPageSize.width(), 80 * 72.0 / 300, 0.01);
-  EXPECT_NEAR(info.firstPageSize.height(), 60 * 72.0 / 300, 0.01);
+  EXPECT_NEAR(info.firstPageSize.width(), 80 * 72.0 / 96, 0.01);
+  EXPECT_NEAR(info.firstPageSize.height(), 60 * 72.0 / 96, 0.01);
   expectCells(renderPdfPage(pdf, 1, 300), 1);
   expectCells(renderPdfPage(pdf, 50, 300), 197);
   EXPECT_EQ(form->textPage.text(), QStringLiteral("51"));
