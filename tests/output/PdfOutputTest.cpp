@@ -111,6 +111,9 @@ class PdfDrop : public FormFixture {
     form->chooseAutoSaveFormat(PageFormat::Pdf);
   }
 
+  // The pages have no DPI: each is a PDF page at 96 dpi, and rendered at 96 it is its pixels again.
+  static constexpr int kPageDpi = 96;
+
   static QRgb colourOf(int picture) { return qRgb(37 * picture % 256, 255 - 53 * picture % 256, 90 * picture % 256); }
 
   QStringList pictures(int n) {
@@ -152,10 +155,10 @@ TEST_F(PdfDrop, TwoHundredFilesGiveOnePdfOfFiftyPages) {
   const PdfInfo info = readPdfInfo(pdf);
   ASSERT_EQ(info.error, QString());
   EXPECT_EQ(info.pages, 50);
-  EXPECT_NEAR(info.firstPageSize.width(), 80 * 72.0 / 96, 0.01);
-  EXPECT_NEAR(info.firstPageSize.height(), 60 * 72.0 / 96, 0.01);
-  expectCells(renderPdfPage(pdf, 1, 300), 1);
-  expectCells(renderPdfPage(pdf, 50, 300), 197);
+  EXPECT_NEAR(info.firstPageSize.width(), 80 * 72.0 / kPageDpi, 0.01);
+  EXPECT_NEAR(info.firstPageSize.height(), 60 * 72.0 / kPageDpi, 0.01);
+  expectCells(renderPdfPage(pdf, 1, kPageDpi), 1);
+  expectCells(renderPdfPage(pdf, 50, kPageDpi), 197);
   EXPECT_EQ(form->textPage.text(), QStringLiteral("51"));
   EXPECT_EQ(form->StatusBar1.panelText(1), QStringLiteral("☆") + pdf + QStringLiteral(" を保存しています｡"));
 }
@@ -174,7 +177,7 @@ TEST_P(PdfDropEndingEarly, WritesThePagesDone) {
   EXPECT_EQ(written(), QStringList{QStringLiteral("quiltra001-002.pdf")});
   const QString pdf = inFolder(QStringLiteral("quiltra001-002.pdf"));
   EXPECT_EQ(readPdfInfo(pdf).pages, 2);
-  expectCells(renderPdfPage(pdf, 2, 300), 5);
+  expectCells(renderPdfPage(pdf, 2, kPageDpi), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, PdfDropEndingEarly, ::testing::Values(Ending::Cancel, Ending::CloseWindow),
@@ -231,7 +234,7 @@ TEST_F(PdfDrop, PagesNotWrittenJoinTheNextDropsPdf) {
   form->Image2_OLEDragDrop(files.mid(4), true);
   const QString pdf = inFolder(QStringLiteral("quiltra001-002.pdf"));
   EXPECT_EQ(readPdfInfo(pdf).pages, 2);
-  expectCells(renderPdfPage(pdf, 1, 300), 1);
+  expectCells(renderPdfPage(pdf, 1, kPageDpi), 1);
 }
 
 struct PaperCase {
@@ -256,7 +259,7 @@ TEST_P(PdfPaper, SizesThePages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PdfPaper,
-                         ::testing::Values(PaperCase{"NoneAt300Dpi", "", 0, {19.2, 14.4}},
+                         ::testing::Values(PaperCase{"NoneAt96Dpi", "", 0, {60, 45}},
                                            PaperCase{"NoneAtTheDesignsDpi", "", 72, {80, 60}},
                                            PaperCase{"A4", "A4", 0, {595.28, 841.89}},
                                            PaperCase{"LetterLandscape", "Letter-landscape", 96, {792, 612}}),
