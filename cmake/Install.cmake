@@ -14,6 +14,10 @@ foreach(size IN ITEMS 16 24 32 48 64 128 256)
 endforeach()
 install(FILES ${pixquilt_data}/icons/pixquilt.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${PIXQUILT_APP_ID}.svg)
+install(FILES ${PIXQUILT_CLI_DOCS}/pixquilt.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PIXQUILT_CLI_DOCS}/pixquilt.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME pixquilt)
+install(FILES ${PIXQUILT_CLI_DOCS}/_pixquilt DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pixquilt RENAME copyright)
 endif()

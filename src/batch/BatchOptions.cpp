@@ -1,6 +1,7 @@
 #include "batch/BatchOptions.h"
 
 #include "platform/Language.h"
+#include "batch/BatchFlags.h"
 #include "batch/BatchTexts.h"
 #include "engine/page/PaperSizes.h"
 
@@ -10,8 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const QString kBatch = QStringLiteral("batch");
 
 // A whole number in [low, high], or nullopt.
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
@@ -90,33 +89,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments, int defaultThreads,
   parser.setApplicationDescription(batch_texts::description());
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addOptions({
-      {kBatch, batch_texts::batchOption()},
-      {QStringLiteral("size"), batch_texts::sizeOption(), QStringLiteral("WxH")},
-      {QStringLiteral("cell"), batch_texts::cellOption(), QStringLiteral("WxH")},
-      {QStringLiteral("grid"), batch_texts::gridOption(), QStringLiteral("CxR")},
-      {QStringLiteral("format"), batch_texts::formatOption(), QStringLiteral("jpg|bmp|png|webp|tif|pdf")},
-      {QStringLiteral("quality"), batch_texts::qualityOption(), QStringLiteral("N")},
-      {QStringLiteral("out"), batch_texts::outOption(), QStringLiteral("DIR")},
-      {QStringLiteral("name"), batch_texts::nameOption(), QStringLiteral("BASE")},
-      {QStringLiteral("digits"), batch_texts::digitsOption(), QStringLiteral("N")},
-      {QStringLiteral("first-page"), batch_texts::firstPageOption(), QStringLiteral("N")},
-  });
-  for (const OptionRow& row : optionSchema())
-    if (*row.flag) parser.addOption({QString::fromLatin1(row.flag), row.help(), QString::fromLatin1(row.valueName)});
-  parser.addOptions({
-      {QStringLiteral("paper"), batch_texts::paperOption(paper_sizes::paperNames().join(u' ')), QStringLiteral("NAME")},
-      {QStringLiteral("dpi"), batch_texts::dpiOption(), QStringLiteral("N")},
-      {QStringLiteral("overwrite"), batch_texts::overwriteOption()},
-      {QStringLiteral("threads"), batch_texts::threadsOption(), QStringLiteral("N")},
-      {QStringLiteral("quiet"), batch_texts::quietOption()},
-      {QStringLiteral("lang"), batch_texts::langOption(), QStringLiteral("en|ja")},
-      {QStringLiteral("sort"), batch_texts::sortOption(), QStringLiteral("given|name|date|mtime")},
-      {QStringLiteral("reverse"), batch_texts::reverseOption()},
-      {QStringLiteral("recursive"), batch_texts::recursiveOption()},
-      {QStringLiteral("index"), batch_texts::indexOption()},
-      {QStringLiteral("watch"), batch_texts::watchOption(), QStringLiteral("DIR")},
-  });
+  for (const BatchFlag& flag : batchFlags()) parser.addOption({flag.names, flag.help, flag.valueName});
   parser.addPositionalArgument(QStringLiteral("files"), batch_texts::filesArgument(), QStringLiteral("FILE|FOLDER..."));
 
   BatchCommand command;

@@ -56,7 +56,7 @@ TEST_P(BatchFormat, WritesThePagesInTheFormatAsked) {
     const PdfInfo info = readPdfInfo(first);
     ASSERT_EQ(info.error, QString());
     EXPECT_EQ(info.pages, 2);
-    page = renderPdfPage(first, 1, 300);
+    page = renderPdfPage(first, 1, 96);  // no --dpi: the PDF page is the pixels at 96 dpi
   } else {
     page = QImage(first);
   }

@@ -178,9 +178,9 @@ class SinkContract : public ::testing::TestWithParam<SinkCase> {
     return names;
   }
 
-  // Page `page` (from 1) of the file as it decodes.
+  // Page `page` (from 1) of the file as it decodes: a PDF page of pixels without a DPI is at 96.
   QImage pageImage(const QString& path, int page) const {
-    if (gathers()) return renderPdfPage(path, page, 300).convertToFormat(QImage::Format_RGB32);
+    if (gathers()) return renderPdfPage(path, page, 96).convertToFormat(QImage::Format_RGB32);
     return QImage(path).convertToFormat(QImage::Format_RGB32);
   }
 

@@ -26,9 +26,11 @@ struct GeometryCase {
 };
 
 const GeometryCase kGeometries[] = {
-    {"PixelsAt300DpiWithoutADesign", {600, 300}, "", 0, {144, 72}, {0, 0, 144, 72}},
+    {"PixelsAt96DpiWithoutADesign", {600, 300}, "", 0, {450, 225}, {0, 0, 450, 225}},
+    {"AWindowPageWithoutDpiIsItsBmpsInches", {640, 480}, "", 0, {480, 360}, {0, 0, 480, 360}},
     {"PixelsAtTheDesignsDpi", {600, 300}, "", 150, {288, 144}, {0, 0, 288, 144}},
-    {"AnUnknownPaperIsNoPaper", {600, 300}, "Napkin", 0, {144, 72}, {0, 0, 144, 72}},
+    {"AWindowPageAt300Dpi", {640, 480}, "", 300, {153.6, 115.2}, {0, 0, 153.6, 115.2}},
+    {"AnUnknownPaperIsNoPaper", {600, 300}, "Napkin", 0, {450, 225}, {0, 0, 450, 225}},
     {"PaperWithoutDpiIsFilledAndCentred", {600, 300}, "A4", 0, {595.276, 841.89}, {0, 272.126, 595.276, 297.638}},
     {"PaperWithDpiKeepsThePrintSize", {600, 300}, "a4", 300, {595.276, 841.89}, {225.638, 384.945, 144, 72}},
     {"AJapanesePhotoPaper", {600, 300}, "L判", 0, {252.283, 360}, {0, 116.929, 252.283, 126.142}},
@@ -109,6 +111,9 @@ class PdfDrop : public FormFixture {
     form->chooseAutoSaveFormat(PageFormat::Pdf);
   }
 
+  // The pages have no DPI: each is a PDF page at 96 dpi, and rendered at 96 it is its pixels again.
+  static constexpr int kPageDpi = 96;
+
   static QRgb colourOf(int picture) { return qRgb(37 * picture % 256, 255 - 53 * picture % 256, 90 * picture % 256); }
 
   QStringList pictures(int n) {
@@ -150,10 +155,10 @@ TEST_F(PdfDrop, TwoHundredFilesGiveOnePdfOfFiftyPages) {
   const PdfInfo info = readPdfInfo(pdf);
   ASSERT_EQ(info.error, QString());
   EXPECT_EQ(info.pages, 50);
-  EXPECT_NEAR(info.firstPageSize.width(), 80 * 72.0 / 300, 0.01);
-  EXPECT_NEAR(info.firstPageSize.height(), 60 * 72.0 / 300, 0.01);
-  expectCells(renderPdfPage(pdf, 1, 300), 1);
-  expectCells(renderPdfPage(pdf, 50, 300), 197);
+  EXPECT_NEAR(info.firstPageSize.width(), 80 * 72.0 / kPageDpi, 0.01);
+  EXPECT_NEAR(info.firstPageSize.height(), 60 * 72.0 / kPageDpi, 0.01);
+  expectCells(renderPdfPage(pdf, 1, kPageDpi), 1);
+  expectCells(renderPdfPage(pdf, 50, kPageDpi), 197);
   EXPECT_EQ(form->textPage.text(), QStringLiteral("51"));
   EXPECT_EQ(form->StatusBar1.panelText(1), QStringLiteral("☆") + pdf + QStringLiteral(" を保存しています｡"));
 }
@@ -172,7 +177,7 @@ TEST_P(PdfDropEndingEarly, WritesThePagesDone) {
   EXPECT_EQ(written(), QStringList{QStringLiteral("quiltra001-002.pdf")});
   const QString pdf = inFolder(QStringLiteral("quiltra001-002.pdf"));
   EXPECT_EQ(readPdfInfo(pdf).pages, 2);
-  expectCells(renderPdfPage(pdf, 2, 300), 5);
+  expectCells(renderPdfPage(pdf, 2, kPageDpi), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, PdfDropEndingEarly, ::testing::Values(Ending::Cancel, Ending::CloseWindow),
@@ -229,7 +234,7 @@ TEST_F(PdfDrop, PagesNotWrittenJoinTheNextDropsPdf) {
   form->Image2_OLEDragDrop(files.mid(4), true);
   const QString pdf = inFolder(QStringLiteral("quiltra001-002.pdf"));
   EXPECT_EQ(readPdfInfo(pdf).pages, 2);
-  expectCells(renderPdfPage(pdf, 1, 300), 1);
+  expectCells(renderPdfPage(pdf, 1, kPageDpi), 1);
 }
 
 struct PaperCase {
@@ -254,7 +259,7 @@ TEST_P(PdfPaper, SizesThePages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PdfPaper,
-                         ::testing::Values(PaperCase{"NoneAt300Dpi", "", 0, {19.2, 14.4}},
+                         ::testing::Values(PaperCase{"NoneAt96Dpi", "", 0, {60, 45}},
                                            PaperCase{"NoneAtTheDesignsDpi", "", 72, {80, 60}},
                                            PaperCase{"A4", "A4", 0, {595.28, 841.89}},
                                            PaperCase{"LetterLandscape", "Letter-landscape", 96, {792, 612}}),

@@ -11,5 +11,8 @@ app_id=$1 source_dir=$2
     echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   done
   echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+  echo share/man/man1/pixquilt.1.gz
+  echo share/bash-completion/completions/pixquilt
+  echo share/zsh/vendor-completions/_pixquilt
   if [ -e "$source_dir/LICENSE" ]; then echo share/doc/pixquilt/copyright; fi
 } | LC_ALL=C sort

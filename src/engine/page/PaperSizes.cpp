@@ -29,6 +29,12 @@ QStringList paperNames() {
   return names;
 }
 
+QStringList paperNamesBothWays() {
+  QStringList names = paperNames();
+  for (const QString& name : paperNames()) names << name + kLandscape;
+  return names;
+}
+
 std::optional<QSizeF> millimetres(const QString& name) {
   const bool landscape = name.endsWith(kLandscape, Qt::CaseInsensitive);
   const QString base = landscape ? name.chopped(kLandscape.size()) : name;

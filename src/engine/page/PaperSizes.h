@@ -16,6 +16,8 @@ constexpr int kDefaultDpi = 300;
 
 // The names, portrait, in the order they are offered.
 QStringList paperNames();
+// The same names, then each turned ("A4-landscape"): every name millimetres() knows, as offered.
+QStringList paperNamesBothWays();
 
 // Width and height in millimetres of a name as paperNames() gives it, optionally followed by
 // "-landscape" (width and height swap); Latin letters in any case. Nothing for an unknown name.

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+// A page without a stored resolution is the window's BMP, whose pixels are 96 to the inch: the
+// PDF page then has the size every other program gives that BMP.
+constexpr int kUnstatedDpi = 96;
 
 }  // namespace
 
@@ -15,7 +18,7 @@ std::optional<QSizeF> paperSizeInPoints(const QString& paper) {
 }
 
 PdfPageGeometry pdfPageGeometry(QSize pixels, const QString& paper, int dpi) {
-  const QSizeF natural = QSizeF(pixels) * kPointsPerInch / (dpi > 0 ? dpi : paper_sizes::kDefaultDpi);
+  const QSizeF natural = QSizeF(pixels) * kPointsPerInch / (dpi > 0 ? dpi : kUnstatedDpi);
   const std::optional<QSizeF> sheet = paper.isEmpty() ? std::nullopt : paperSizeInPoints(paper);
   if (!sheet) return {natural, QRectF(QPointF(0, 0), natural)};
   QSizeF drawn = natural;

@@ -17,7 +17,7 @@ struct PdfPageGeometry {
 // "A4-landscape"); nullopt for a name that is not a paper.
 std::optional<QSizeF> paperSizeInPoints(const QString& paper);
 
-// Without a paper the PDF page is the picture at the design's DPI (300 without one). On a paper
+// Without a paper the PDF page is the picture at the design's DPI (96 without one). On a paper
 // the picture keeps its size at the design's DPI, or fills the paper without a DPI, never
 // larger than the paper, and is centred on it.
 PdfPageGeometry pdfPageGeometry(QSize pixels, const QString& paper, int dpi);
