@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << native_path::decode(argv[i]);
   const bool batch = asksForBatch(arguments);
   const std::optional<QString> asked = languageAsked(arguments);
-  const std::optional<Language> language = asked ? languageFromCode(*asked) : std::nullopt;
+  const std::optional<Language> language = languageFromCode(asked.value_or(QString()));  // none when not asked
   const bool unknownLanguage = asked && !language;
   if (!batch && !unknownLanguage && !asksForHelpOrVersion(arguments)) return windowMain(argc, argv, language);
   // No widgets and no display: the run and the answers work the same on a server or in a script.

@@ -8,11 +8,14 @@
 #include "platform/JpegDecoder.h"
 #include "platform/ReasonTexts.h"
 #include "platform/StreamedPicture.h"
+#include "platform/YCbCrRows.h"
 
 #include <QColorSpace>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <libheif/heif.h>
@@ -160,13 +163,81 @@ QColorSpace colourSpaceOfStream(const heif_image* decoded) {
   return owningNclx(nclx, error);
 }
 
-// The one full decode of the process at a time: decoding a 12 MP HEIC takes libheif and its HEVC
-// decoder some 80 MB at its peak, and two at once would double that, while a phone's grid of
-// tiles already keeps every processor busy with one (libheif decodes the tiles in parallel).
-// Thumbnails, a fraction of that, need no turn.
+// The one full decode of the process at a time. libde265 and libheif take some 80 MB of heap to
+// decode a 12 MP picture, on one thread for a picture in one stream; two at once would be twice
+// that, and as they free and take again, the heap they share grows to twice that again. A
+// phone's picture, a grid of tiles, is decoded by libheif on several threads anyway. Thumbnails,
+// a fraction of that, need no turn.
 std::mutex& fullDecodeTurn() {
   static std::mutex turn;
   return turn;
+}
+
+// Rows converted at a time from the decoder's planes.
+constexpr int kBandRows = 16;
+
+// An 8-bit picture drawn smaller, reduced straight from the decoder's own Y'CbCr planes a band of
+// rows at a time: libheif's conversion to RGB would first make a full-size copy, as large again
+// as the planes, and two such decodes at once are most of a drop's memory. Nothing when the file
+// is not one of these; what libheif's full conversion then makes is reduced instead.
+std::optional<LoadResult> decodeReducedFromPlanes(const heif_image_handle* item, const heif_image_handle* describedBy,
+                                                  DrawArea area, const std::optional<DrawnAs>& drawnAs) {
+  if (heif_image_handle_has_alpha_channel(item) || heif_image_handle_get_luma_bits_per_pixel(item) != 8 ||
+      heif_image_handle_get_chroma_bits_per_pixel(item) > 8)
+    return std::nullopt;
+  heif_image* decoded = nullptr;
+  if (const heif_error error = heif_decode_image(item, &decoded, heif_colorspace_undefined, heif_chroma_undefined, nullptr);
+      error.code != heif_error_Ok)
+    return failure(reasonOf(error));
+  const std::unique_ptr<const heif_image, ImageRelease> image(decoded);
+  const heif_colorspace space = heif_image_get_colorspace(decoded);
+  const heif_chroma chroma = heif_image_get_chroma_format(decoded);
+  const bool grey = space == heif_colorspace_monochrome;
+  if (!grey && (space != heif_colorspace_YCbCr ||
+                (chroma != heif_chroma_420 && chroma != heif_chroma_422 && chroma != heif_chroma_444)))
+    return std::nullopt;
+  for (heif_channel channel : {heif_channel_Y, heif_channel_Cb, heif_channel_Cr})
+    if ((!grey || channel == heif_channel_Y) && heif_image_get_bits_per_pixel_range(decoded, channel) != 8) return std::nullopt;
+
+  YCbCrPlanes planes{};
+  planes.y = heif_image_get_plane_readonly(decoded, heif_channel_Y, &planes.yStride);
+  planes.width = heif_image_get_width(decoded, heif_channel_Y);
+  planes.height = heif_image_get_height(decoded, heif_channel_Y);
+  if (!grey) {
+    planes.cb = heif_image_get_plane_readonly(decoded, heif_channel_Cb, &planes.cbStride);
+    planes.cr = heif_image_get_plane_readonly(decoded, heif_channel_Cr, &planes.crStride);
+    planes.chromaShiftAcross = chroma == heif_chroma_444 ? 0 : 1;
+    planes.chromaShiftDown = chroma == heif_chroma_420 ? 1 : 0;
+    const int chromaWidth = heif_image_get_width(decoded, heif_channel_Cb), chromaHeight = heif_image_get_height(decoded, heif_channel_Cb);
+    if (!planes.cb || !planes.cr || ((planes.width - 1) >> planes.chromaShiftAcross) >= chromaWidth ||
+        ((planes.height - 1) >> planes.chromaShiftDown) >= chromaHeight ||
+        heif_image_get_width(decoded, heif_channel_Cr) != chromaWidth || heif_image_get_height(decoded, heif_channel_Cr) != chromaHeight)
+      return failure(noImageData());
+  }
+  const QSize size(planes.width, planes.height);
+  if (!planes.y || size.isEmpty()) return failure(noImageData());
+
+  // The description libheif itself converts by: the container's, else the stream's.
+  heif_color_profile_nclx* found = nullptr;
+  const bool described = heif_image_get_nclx_color_profile(decoded, &found).code == heif_error_Ok;
+  const std::unique_ptr<heif_color_profile_nclx, NclxFree> nclx(found);
+  const std::optional<YCbCrMatrix> matrix =
+      described && nclx ? ycbcrMatrix(nclx->matrix_coefficients, nclx->full_range_flag != 0) : ycbcrMatrix(heif_matrix_coefficients_unspecified, true);
+  if (!matrix) return std::nullopt;
+
+  const QSize reduced = streamedSize(size, area, drawnAs);
+  if (!reduced.isValid()) return std::nullopt;
+  const bool hasColours = heif_image_handle_get_color_profile_type(describedBy) != heif_color_profile_type_not_present;
+  StreamedPicture picture(size, QImage::Format_RGB888, hasColours ? colourSpaceOf(describedBy) : colourSpaceOfStream(decoded), 1,
+                          reduced, drawnAs);
+  QImage band(size.width(), kBandRows, QImage::Format_RGB888);
+  if (band.isNull()) return failure(reason_texts::outOfMemoryDecoding());
+  for (int top = 0; top < size.height(); top += kBandRows) {
+    const int rows = std::min(kBandRows, size.height() - top);
+    convertRows(planes, *matrix, top, rows, band);
+    picture.add(band, rows);
+  }
+  return LoadResult{{picture.upright(), size}, {}, {}};
 }
 
 // Decodes the item upright, 8 bits a channel: libheif reduces 10- and 12-bit pictures itself, so
@@ -175,6 +246,8 @@ std::mutex& fullDecodeTurn() {
 // picture drawn smaller is reduced straight from libheif's pixels, never copied whole first.
 LoadResult decodeItem(const heif_image_handle* item, const heif_image_handle* describedBy, QSize natural, DrawArea area,
                       const std::optional<DrawnAs>& drawnAs) {
+  if (heif_image_handle_is_primary_image(item) && streamedSize(natural, area, drawnAs).isValid())
+    if (std::optional<LoadResult> reduced = decodeReducedFromPlanes(item, describedBy, area, drawnAs)) return *std::move(reduced);
   const bool alpha = heif_image_handle_has_alpha_channel(item);
   const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
   options->convert_hdr_to_8bit = 1;

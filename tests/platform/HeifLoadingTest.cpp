@@ -2,6 +2,7 @@
 
 #include "platform/Orientation.h"
 #include "platform/ReasonTexts.h"
+#include "platform/Resample.h"
 #include "support/HeifFiles.h"
 #include "support/TempFolderTest.h"
 #include "support/TestImages.h"
@@ -98,6 +99,47 @@ INSTANTIATE_TEST_SUITE_P(Cells, HeifThumbnail,
                                            ThumbnailCase{"CellOnePixelWider", {161, 240}, {161, 121}},
                                            ThumbnailCase{"NoCell", {}, {640, 480}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct PlanesCase {
+  const char* name;
+  const char* file;
+  HeifEncoding how;
+  QImage::Format source;
+};
+
+class HeifReducedFromPlanes : public HeifLoading, public ::testing::WithParamInterface<PlanesCase> {};
+
+// A full picture drawn smaller is reduced from the decoder's own planes (8 bits, no alpha), or
+// from libheif's RGB otherwise: either way the very picture a whole decode reduced would give,
+// within a step of rounding, turned as the container says. Saturated colours, where a wrong
+// range or chroma placement shows.
+TEST_P(HeifReducedFromPlanes, IsTheWholeDecodeReduced) {
+  const PlanesCase& c = GetParam();
+  const QString path = heif(QString::fromLatin1(c.file), quadrantsImage({300, 200}).convertToFormat(c.source), c.how);
+  const LoadResult whole = loadPicture(path);
+  ASSERT_TRUE(whole.ok()) << whole.error.toStdString();
+  const QSize cell(61, 61);
+  const LoadResult reduced = loadPicture(path, cell);
+  ASSERT_TRUE(reduced.ok()) << reduced.error.toStdString();
+  EXPECT_EQ(reduced.picture.natural, whole.picture.natural);
+  const QImage& pixels = reduced.picture.pixels;
+  ASSERT_LT(pixels.width(), whole.picture.natural.width()) << "reduced while decoded";
+  QImage expected(pixels.size(), QImage::Format_RGB32);
+  stretchAreaAverage(expected, expected.rect(), whole.picture.pixels);
+  EXPECT_LT(meanChannelDifference(pixels.convertToFormat(QImage::Format_RGB32), expected), 0.6);
+  for (int y = 0; y < pixels.height(); y += 7)
+    for (int x = 0; x < pixels.width(); x += 7) ASSERT_TRUE(nearColour(pixels.pixel(x, y), expected.pixel(x, y), 2)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HeifReducedFromPlanes,
+    ::testing::Values(PlanesCase{"Heic", "a.heic", {}, QImage::Format_RGB32},
+                      PlanesCase{"HeicTurned", "c.heic", {.orientation = 6}, QImage::Format_RGB32},
+                      PlanesCase{"HeicLimitedRange", "d.heic", {.limitedRange = true}, QImage::Format_RGB32},
+                      PlanesCase{"Avif", "e.avif", {.codec = HeifEncoding::Codec::Av1}, QImage::Format_RGB32},
+                      PlanesCase{"TenBitHeic", "f.heic", {.bitDepth = 10}, QImage::Format_RGB32},
+                      PlanesCase{"AvifWithAlpha", "g.avif", {.codec = HeifEncoding::Codec::Av1}, QImage::Format_ARGB32}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ColourCase {
   const char* name;

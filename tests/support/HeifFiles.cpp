@@ -91,7 +91,7 @@ QByteArray encodeHeif(const QImage& stored, const HeifEncoding& how, QString* er
     heif_nclx_color_profile_set_color_primaries(nclx.get(), uint16_t(how.nclxPrimaries));
     heif_nclx_color_profile_set_transfer_characteristics(nclx.get(), heif_transfer_characteristic_IEC_61966_2_1);
     heif_nclx_color_profile_set_matrix_coefficients(nclx.get(), heif_matrix_coefficients_ITU_R_BT_601_6);
-    nclx->full_range_flag = 1;
+    nclx->full_range_flag = how.limitedRange ? 0 : 1;
     heif_image_set_nclx_color_profile(image.get(), nclx.get());
   }
 

@@ -15,6 +15,7 @@ struct HeifEncoding {
   bool thumbnailUnturned = false;  // the thumbnail written without the picture's irot/imir, as some cameras do
   QByteArray icc = {};    // an ICC profile to embed, else an nclx description
   int nclxPrimaries = 1;  // the nclx colour primaries code (1 BT.709/sRGB, 12 Display P3)
+  bool limitedRange = false;  // Y' in 16-235 and chroma in 16-240, as video keeps them
   int exifOrientation = 0;  // an Exif block with this Orientation tag beside the image, 0 for none
 };
 
