@@ -34,6 +34,7 @@ ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_${target}_replay" --make-seeds "$w
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 status=0
+export LSAN_OPTIONS=suppressions=$here/fuzz/known-leaks.supp
 (cd "$work" && "$build/fuzz/fuzz_$target" -max_total_time=$((minutes * 60)) -rss_limit_mb=2048 -timeout=10 \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$@" "$work/corpus" "$work/seeds") || status=$?
 
