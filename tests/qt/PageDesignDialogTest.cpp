@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -117,6 +118,24 @@ TEST_F(DesignDialog, EnterTakesTheTypedOptionsIntoTheFormAndTheSettings) {
       {"CaptionSize", "16"}, {"Header", "見出し {today}"}, {"Footer", "{page}"},     {"Dpi", "200"}, {"Paper", "<absent>"},
   };
   for (const auto& [key, text] : storedRows) EXPECT_EQ(stored(key), QString::fromUtf8(text)) << key;
+}
+
+// Numbers typed with a Japanese input method on, key by key or committed at once, are taken by
+// the spin boxes (which alone refuse full-width digits) and shown in ASCII.
+TEST_F(DesignDialog, SpinBoxesTakeNumbersTypedInFullWidth) {
+  alt(Qt::Key_G);
+  typeOver(QStringLiteral("１２"));
+  EXPECT_EQ(field<QSpinBox>("gap")->cleanText(), "12");
+  alt(Qt::Key_D);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QInputMethodEvent committed;
+  committed.setCommitString(QStringLiteral("３００"));
+  QApplication::sendEvent(QApplication::focusWidget(), &committed);
+  EXPECT_EQ(field<QSpinBox>("dpi")->cleanText(), "300");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().gap, 12);
+  EXPECT_EQ(form->pageDesign().dpi, 300);
 }
 
 TEST_F(DesignDialog, CancelAndEscapeLeaveTheDesignAsItWas) {
