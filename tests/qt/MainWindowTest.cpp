@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -76,6 +77,28 @@ TEST_F(Window, TypingAndSpinArrowsUpdateThePartnerFieldOnScreen) {
   QTest::mouseClick(arrows[0], Qt::LeftButton);  // up: 3 columns
   EXPECT_EQ(widget<QLineEdit>("textTATE")->text(), "3");
   EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "267");
+}
+
+// A size typed with a Japanese input method on arrives as the method commits it, in full-width
+// digits: the field keeps it as committed, its partner follows and Enter applies that size.
+TEST_F(Window, SizeFieldsTakeNumbersCommittedInFullWidth) {
+  const auto commit = [](QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QInputMethodEvent composing(text, {});
+    QApplication::sendEvent(field, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QApplication::sendEvent(field, &committed);
+  };
+  commit(widget<QLineEdit>("textSizeY"), QStringLiteral("３６０"));
+  EXPECT_EQ(form->textSizeY.text(), "３６０");
+  EXPECT_EQ(widget<QLineEdit>("textThHeight")->text(), "180");
+  QLineEdit* sizeX = widget<QLineEdit>("textSizeX");
+  commit(sizeX, QStringLiteral("８００"));
+  EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "400");
+  QTest::keyClick(sizeX, Qt::Key_Return);
+  EXPECT_EQ(form->PicThumDest.pixelSize(), QSize(800, 360));
 }
 
 TEST_F(Window, ModeSwitchAndEnterApplyThroughTheWidgets) {
