@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -79,17 +78,14 @@ TEST_F(Window, TypingAndSpinArrowsUpdateThePartnerFieldOnScreen) {
   EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "267");
 }
 
-// A size typed with a Japanese input method on arrives as the method commits it, in full-width
-// digits: the field keeps it as committed, its partner follows and Enter applies that size.
+// A size typed over a field's text with a Japanese input method on arrives as the method
+// commits it, in full-width digits: the field holds just that, its partner follows and Enter
+// applies the size.
 TEST_F(Window, SizeFieldsTakeNumbersCommittedInFullWidth) {
   const auto commit = [](QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();
-    QInputMethodEvent composing(text, {});
-    QApplication::sendEvent(field, &composing);
-    QInputMethodEvent committed;
-    committed.setCommitString(text);
-    QApplication::sendEvent(field, &committed);
+    commitThroughInputMethod(field, text);
   };
   commit(widget<QLineEdit>("textSizeY"), QStringLiteral("３６０"));
   EXPECT_EQ(form->textSizeY.text(), "３６０");

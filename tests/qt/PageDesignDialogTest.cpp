@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -128,9 +127,7 @@ TEST_F(DesignDialog, SpinBoxesTakeNumbersTypedInFullWidth) {
   EXPECT_EQ(field<QSpinBox>("gap")->cleanText(), "12");
   alt(Qt::Key_D);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-  QInputMethodEvent committed;
-  committed.setCommitString(QStringLiteral("３００"));
-  QApplication::sendEvent(QApplication::focusWidget(), &committed);
+  commitThroughInputMethod(QApplication::focusWidget(), QStringLiteral("３００"));
   EXPECT_EQ(field<QSpinBox>("dpi")->cleanText(), "300");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
