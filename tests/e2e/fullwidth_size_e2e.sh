@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Types the page size into the window's 総画素 fields in full-width digits, as text comes with a
 # Japanese input method on, applies it with Enter, adds a folder of photos through the menu and
-# checks that the saved page has the size typed. Runs under Xvfb with xdotool, which sends each
-# full-width digit as the key of its own character; the photos are made here.
+# checks that the saved page has the size typed. Runs under Xvfb with xdotool, the full-width
+# digits bound to keys of their own first; the photos are made here.
 #
 # Usage: fullwidth_size_e2e.sh PIXQUILT TOOLS
-#   TOOLS holds make_photos, built beside this script.
+#   TOOLS holds make_photos and bind_keys, built beside this script.
 set -euo pipefail
 pixquilt=$1 tools=$2
 
@@ -20,6 +20,7 @@ mkdir -p "$photos"
 "$tools/make_photos" "$photos" 4 1600 1200 jpg || fail "could not make the photos"
 
 start_display
+"$tools/bind_keys" U+FF10 U+FF13 U+FF16 U+FF18 || fail "could not bind ０, ３, ６ and ８ to keys"
 "$pixquilt" >"$work/pixquilt.log" 2>&1 &
 pixquilt_pid=$!
 pids+=("$pixquilt_pid")
