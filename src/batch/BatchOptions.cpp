@@ -4,6 +4,7 @@
 #include "batch/BatchFlags.h"
 #include "batch/BatchTexts.h"
 #include "engine/page/PaperSizes.h"
+#include "platform/NumberText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,10 +13,10 @@
 
 namespace {
 
-// A whole number in [low, high], or nullopt.
+// A whole number in [low, high], or nullopt; typed in either width.
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
   bool ok = false;
-  const int value = text.toInt(&ok);
+  const int value = number_text::asciiForms(text).toInt(&ok);
   if (!ok || value < low || value > high) return std::nullopt;
   return value;
 }
@@ -23,7 +24,7 @@ std::optional<int> wholeNumber(const QString& text, int low, int high) {
 // "WIDTHxHEIGHT", each 1..32767 as every grid field holds it.
 std::optional<QSize> pair(const QString& text) {
   static const QRegularExpression shape(QStringLiteral("^(\\d+)[xX](\\d+)$"));
-  const QRegularExpressionMatch match = shape.match(text);
+  const QRegularExpressionMatch match = shape.match(number_text::asciiForms(text));
   if (!match.hasMatch()) return std::nullopt;
   const auto first = wholeNumber(match.captured(1), 1, 32767);
   const auto second = wholeNumber(match.captured(2), 1, 32767);

@@ -34,10 +34,23 @@ std::optional<Int> toInt(double value) {
 
 }  // namespace
 
+QString asciiForms(const QString& text) {
+  QString ascii = text;
+  for (QChar& c : ascii) {
+    const char16_t u = c.unicode();
+    if (u >= u'\uFF10' && u <= u'\uFF19') c = QChar(u'0' + (u - u'\uFF10'));  // ０..９
+    else if (u == u'\uFF0B') c = u'+';                                      // ＋
+    else if (u == u'\uFF0D' || u == u'\u2212') c = u'-';                    // －, and the minus sign −
+    else if (u == u'\uFF0E') c = u'.';                                      // ．
+    else if (u == u'\u3000') c = u' ';                                      // the ideographic space
+  }
+  return ascii;
+}
+
 double roundHalfEven(double value) { return std::nearbyint(value); }  // default FE_TONEAREST
 
 std::optional<double> readReal(const QString& text) {
-  const QString trimmed = text.trimmed();
+  const QString trimmed = asciiForms(text).trimmed();
   if (!isPlainDecimal(trimmed)) return std::nullopt;
   bool ok = false;
   const double value = trimmed.toDouble(&ok);  // C locale: '.' is the decimal point

@@ -9,7 +9,13 @@
 // program agrees on: a decimal number (optional sign, digits, optional fraction, blanks around it
 // allowed) brought to the nearest integer with halves going to the even neighbour. Text that is
 // empty, not a number, or whose nearest integer does not fit the requested width is unusable.
+// Every reader takes the text through asciiForms first, so a number typed with a Japanese input
+// method on reads as the same number typed without it.
 namespace number_text {
+
+// The full-width digits, plus, minus and point, the minus sign and the ideographic space as
+// their ASCII forms; every other character as it is, so the length and positions are kept.
+QString asciiForms(const QString& text);
 
 std::optional<double> readReal(const QString& text);
 std::optional<std::int16_t> readInt16(const QString& text);

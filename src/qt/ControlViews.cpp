@@ -2,6 +2,7 @@
 
 #include "window/ControlInventory.h"
 #include "window/Form1.h"
+#include "qt/CommittedLineEdit.h"
 #include "qt/Twips.h"
 
 #include <QCheckBox>
@@ -42,9 +43,8 @@ QWidget* textView(const ControlSpec& design, TextBox& model, QWidget* parent) {
     });
     return edit;
   }
-  auto* edit = new QLineEdit(parent);
   // Every keystroke is a change: the handlers run as the user types.
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [&model](const QString& text) { model.setText(text); });
+  auto* edit = new CommittedLineEdit(parent, [&model](const QString& text) { model.setText(text); });
   bind(model, edit, [](TextBox& m, QLineEdit* w) {
     if (w->text() != m.text()) w->setText(m.text());
   });

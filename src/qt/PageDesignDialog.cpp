@@ -6,6 +6,8 @@
 #include "engine/options/OptionSchema.h"
 #include "engine/page/PaperSizes.h"
 #include "qt/DropOptionsGroup.h"
+#include "qt/NumberSpinBox.h"
+#include "platform/NumberText.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -32,7 +34,7 @@ constexpr QSize kPreviewBox(320, 320);
 // A number of pixels held to the limits its option has wherever it is set.
 QSpinBox* pixelSpin(const char* key, QWidget* parent) {
   const OptionRow& row = *optionRow(key);
-  auto* spin = new QSpinBox(parent);
+  auto* spin = new NumberSpinBox(parent);
   spin->setRange(row.minimum, row.maximum);
   spin->setSuffix(texts::pixels());
   return spin;
@@ -164,7 +166,7 @@ QWidget* PageDesignDialog::buildPaper() {
   paperRow->addWidget(landscape_);
   form->addRow(texts::paper(), paperRow);
   qobject_cast<QLabel*>(form->labelForField(paperRow))->setBuddy(paper_);
-  dpi_ = new QSpinBox(group);
+  dpi_ = new NumberSpinBox(group);
   dpi_->setObjectName(QStringLiteral("dpi"));
   dpi_->setRange(optionRow("Dpi")->minimum, optionRow("Dpi")->maximum);
   dpi_->setSuffix(QStringLiteral(" dpi"));
@@ -258,7 +260,7 @@ void PageDesignDialog::addSchemaFields(QFormLayout* form, QWidget* group) {
 void PageDesignDialog::showSchemaFields(const PageDesign& design) {
   const PageOptions options{design, {}, {}};
   for (const auto& [row, field] : schemaFields_) {
-    if (auto* spin = qobject_cast<QSpinBox*>(field)) spin->setValue(row->text(options).toInt());
+    if (auto* spin = qobject_cast<QSpinBox*>(field)) spin->setValue(number_text::readInt32(row->text(options)).value_or(0));
     if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(row->text(options));
   }
 }

@@ -265,6 +265,22 @@ TEST(BatchDesignCommandLine, ReadsEveryDesignOption) {
       << "nothing given keeps the stored design";
 }
 
+// Numbers typed with a Japanese input method on are the same numbers, in a size, a plain number
+// and an option of the page design alike.
+TEST(BatchCommandLine, TakesNumbersTypedInFullWidth) {
+  const BatchCommand command = parseBatchCommand(
+      {"pixquilt", "--batch", "--size", "８００x３６０", "--grid", "２x1", "--quality", "\u3000７５", "--gap", "１２", "a.jpg"},
+      1, QStringLiteral("/"));
+  ASSERT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
+  const BatchOptions& o = command.options;
+  EXPECT_EQ(o.pageSize, QSize(800, 360));
+  EXPECT_EQ(o.grid, QSize(2, 1));
+  EXPECT_EQ(o.quality, 75);
+  PageOptions taken;
+  ASSERT_TRUE(optionRow("Gap")->take(taken, givenOption(o, "Gap").value_or(QString())));
+  EXPECT_EQ(taken.design.gap, 12);
+}
+
 namespace {
 
 struct DesignUsageCase {

@@ -71,3 +71,30 @@ client_offset() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo $((HEIGHT - 450))
 }
+
+# For the scripts that drive the window from the keyboard, each with its own program_alive: keys
+# and text go to whichever window of the program has the keyboard focus.
+no_window() { program_alive; ! has_window "$1"; }
+keys() { program_alive; xdotool key --clearmodifiers "$@"; }
+typed() { program_alive; xdotool type --clearmodifiers --delay 20 "$1"; }
+jpeg_saved() { program_alive; [ -s "$1" ] && file -b "$1" | grep -q '^JPEG image data'; }
+
+# ファイル ▸ フォルダーを追加… on the main window: the folder's path typed into the chooser.
+# Without a window manager nobody gives the focus back to the window once a dialog is gone, and
+# Enter may first only close the name completion's list: it is pressed again while the chooser
+# is still there.
+add_folder_through_menu() {
+  local main_window=$1 folder=$2 chooser_title='^追加するフォルダーを選んで下さい$' attempt
+  xdotool windowfocus --sync "$main_window"
+  keys alt+f
+  keys d
+  wait_for 10 has_window "$chooser_title" || fail "the folder chooser did not open from Alt+F, D"
+  xdotool windowfocus --sync "$(window_of "$chooser_title")"
+  keys ctrl+a
+  typed "$folder"
+  for attempt in 1 2 3; do
+    keys Return
+    if wait_for 3 no_window "$chooser_title"; then return; fi
+  done
+  fail "the folder chooser did not take $folder"
+}

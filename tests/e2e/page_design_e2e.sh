@@ -27,10 +27,6 @@ main_window=$(window_of '^Pixquilt$')
 xdotool windowfocus --sync "$main_window"
 
 program_alive() { kill -0 "$pixquilt_pid" 2>/dev/null || fail "the program ended"; }
-no_window() { program_alive; ! has_window "$1"; }
-# Keys go to whichever window of the program has the keyboard focus.
-keys() { program_alive; xdotool key --clearmodifiers "$@"; }
-typed() { program_alive; xdotool type --clearmodifiers --delay 20 "$1"; }
 
 # 設定 ▸ ページの詳細設定… from the keyboard; the gap field has the focus as it opens.
 dialog_title='^ページの詳細設定$'
@@ -48,27 +44,10 @@ typed '{n}'
 keys Return
 wait_for 10 no_window "$dialog_title" || fail "Enter did not close the page-design dialog"
 
-# ファイル ▸ フォルダーを追加…: the folder's path typed into the chooser. Enter may first only
-# close the name completion's list; it is pressed again while the chooser is still there.
-chooser_title='^追加するフォルダーを選んで下さい$'
-# Without a window manager nobody gives the focus back to the window once the dialog is gone.
-xdotool windowfocus --sync "$main_window"
-keys alt+f
-keys d
-wait_for 10 has_window "$chooser_title" || fail "the folder chooser did not open from Alt+F, D"
-xdotool windowfocus --sync "$(window_of "$chooser_title")"
-keys ctrl+a
-typed "$photos"
-chooser_closed=false
-for attempt in 1 2 3; do
-  keys Return
-  if wait_for 3 no_window "$chooser_title"; then chooser_closed=true; break; fi
-done
-$chooser_closed || fail "the folder chooser did not take $photos"
+add_folder_through_menu "$main_window" "$photos"
 
 page=$photos/Quiltra001.jpg
-page_saved() { program_alive; [ -s "$page" ] && file -b "$page" | grep -q '^JPEG image data'; }
-wait_for 60 page_saved || fail "no page was saved: $(ls "$photos" | tr '\n' ' ')"
+wait_for 60 jpeg_saved "$page" || fail "no page was saved: $(ls "$photos" | tr '\n' ' ')"
 description=$(file -b "$page")
 [[ $description == *", 640x480, "* ]] || fail "the page is not 640x480: $description"
 

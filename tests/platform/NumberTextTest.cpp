@@ -49,7 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         Int16Case{"ThousandsSeparatorIsRefused", "1,000", std::nullopt},
         Int16Case{"LoneMinusIsRefused", "-", std::nullopt},
         Int16Case{"LonePointIsRefused", ".", std::nullopt},
-        Int16Case{"FullWidthDigitsAreRefused", "１２", std::nullopt}),
+        // As typed with a Japanese input method on: the same numbers in full width.
+        Int16Case{"FullWidthDigits", "４８０", 480},
+        Int16Case{"MixedWidths", "４8０", 480},
+        Int16Case{"FullWidthInTheMiddleOfAscii", "12３45", 12345},
+        Int16Case{"FullWidthMinus", "－１２", -12},
+        Int16Case{"MinusSign", "\u2212" "3", -3},
+        Int16Case{"FullWidthPlus", "＋７", 7},
+        Int16Case{"FullWidthPointRoundsToEven", "２．５", 2},
+        Int16Case{"IdeographicSpacesAround", "\u3000４８０\u3000", 480},
+        Int16Case{"FullWidthBeyondSixteenBitsIsRefused", "４００００", std::nullopt},
+        Int16Case{"FullWidthLetterIsRefused", "４８０ｐ", std::nullopt},
+        Int16Case{"FullWidthThousandsSeparatorIsRefused", "１，０００", std::nullopt},
+        Int16Case{"IdeographicSpaceInsideIsRefused", "４\u3000８", std::nullopt},
+        Int16Case{"LoneFullWidthMinusIsRefused", "－", std::nullopt},
+        Int16Case{"KatakanaLongSoundIsNoMinus", "ー１", std::nullopt},
+        Int16Case{"OtherScriptsDigitsAreRefused", "\u0664\u0668\u0660", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadInt32, TakesWhatSixteenBitsCannot) {
@@ -67,4 +82,13 @@ TEST(ComputedValues, RoundHalvesToEvenAndRefuseWhatDoesNotFit) {
   EXPECT_FALSE(toInt16(1.0 / 0.0).has_value());
   EXPECT_EQ(formatDecimal(-12), QStringLiteral("-12"));
   EXPECT_EQ(formatDecimal(0), QStringLiteral("0"));
+}
+
+// Readers that are not number_text's own (a spin box, a switch, the command line) take the
+// forms as they are, character for character, so positions in the text stay where they were.
+TEST(AsciiForms, TurnOnlyTheNumbersCharactersAndKeepTheLength) {
+  const QString typed = QStringLiteral("幅\u3000４８０．５ｐｘ－\u2212＋ー，");
+  const QString ascii = asciiForms(typed);
+  EXPECT_EQ(ascii, QStringLiteral("幅 480.5ｐｘ--+ー，"));
+  EXPECT_EQ(ascii.size(), typed.size());
 }

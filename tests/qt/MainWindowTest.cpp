@@ -78,6 +78,25 @@ TEST_F(Window, TypingAndSpinArrowsUpdateThePartnerFieldOnScreen) {
   EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "267");
 }
 
+// A size typed over a field's text with a Japanese input method on arrives as the method
+// commits it, in full-width digits: the field holds just that, its partner follows and Enter
+// applies the size.
+TEST_F(Window, SizeFieldsTakeNumbersCommittedInFullWidth) {
+  const auto commit = [](QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    commitThroughInputMethod(field, text);
+  };
+  commit(widget<QLineEdit>("textSizeY"), QStringLiteral("３６０"));
+  EXPECT_EQ(form->textSizeY.text(), "３６０");
+  EXPECT_EQ(widget<QLineEdit>("textThHeight")->text(), "180");
+  QLineEdit* sizeX = widget<QLineEdit>("textSizeX");
+  commit(sizeX, QStringLiteral("８００"));
+  EXPECT_EQ(widget<QLineEdit>("textThWidth")->text(), "400");
+  QTest::keyClick(sizeX, Qt::Key_Return);
+  EXPECT_EQ(form->PicThumDest.pixelSize(), QSize(800, 360));
+}
+
 TEST_F(Window, ModeSwitchAndEnterApplyThroughTheWidgets) {
   QComboBox* mode = widget<QComboBox>("CmbSettei");
   mode->setFocus();

@@ -119,6 +119,22 @@ TEST_F(DesignDialog, EnterTakesTheTypedOptionsIntoTheFormAndTheSettings) {
   for (const auto& [key, text] : storedRows) EXPECT_EQ(stored(key), QString::fromUtf8(text)) << key;
 }
 
+// Numbers typed with a Japanese input method on, key by key or committed at once, are taken by
+// the spin boxes (which alone refuse full-width digits) and shown in ASCII.
+TEST_F(DesignDialog, SpinBoxesTakeNumbersTypedInFullWidth) {
+  alt(Qt::Key_G);
+  typeOver(QStringLiteral("１２"));
+  EXPECT_EQ(field<QSpinBox>("gap")->cleanText(), "12");
+  alt(Qt::Key_D);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  commitThroughInputMethod(QApplication::focusWidget(), QStringLiteral("３００"));
+  EXPECT_EQ(field<QSpinBox>("dpi")->cleanText(), "300");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().gap, 12);
+  EXPECT_EQ(form->pageDesign().dpi, 300);
+}
+
 TEST_F(DesignDialog, CancelAndEscapeLeaveTheDesignAsItWas) {
   for (const auto close : {+[](PageDesignDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
                            +[](PageDesignDialog* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }}) {

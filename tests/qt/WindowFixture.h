@@ -7,9 +7,19 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+
+// Text as a Japanese input method gives it to the widget: composed in place, then committed.
+inline void commitThroughInputMethod(QWidget* widget, const QString& text) {
+  QInputMethodEvent composing(text, {});
+  QApplication::sendEvent(widget, &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(text);
+  QApplication::sendEvent(widget, &committed);
+}
 
 // A headless Form1 with what the window needs beside it: the language it runs in, Japanese.
 class WindowParts : public FormFixture {

@@ -23,10 +23,11 @@ bool readWhole(const QString& text, int minimum, int maximum, int& into) {
   return true;
 }
 
-// "0" or "1"; anything else is refused.
+// "0" or "1", in either width; anything else is refused.
 bool readSwitch(const QString& text, bool& into) {
-  if (text != u"0" && text != u"1") return false;
-  into = text == u"1";
+  const QString ascii = number_text::asciiForms(text);
+  if (ascii != u"0" && ascii != u"1") return false;
+  into = ascii == u"1";
   return true;
 }
 
