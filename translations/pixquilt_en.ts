@@ -157,10 +157,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>could not read %1: %2</translation>
     </message>
     <message>
-        <source>読み込めないﾌｧｲﾙが %1 件あり､飛ばしました</source>
-        <translation>%1 file(s) could not be read and were passed over</translation>
-    </message>
-    <message>
         <source>%1 は一部だけ配置しました: %2</source>
         <translation>placed only in part %1: %2</translation>
     </message>
@@ -298,6 +294,13 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>監視を初めて始めるとき､ﾌｫﾙﾀﾞｰにすでにある画像を先に配置するか(place)､そのままにするか(skip､省略時)｡</source>
         <translation>At a watch&apos;s first start, place the pictures already in the folder first (place) or leave them alone (skip, the default).</translation>
     </message>
+    <message numerus="yes">
+        <source>読み込めないﾌｧｲﾙが %n 件あり､飛ばしました</source>
+        <translation>
+            <numerusform>%n file could not be read and was passed over</numerusform>
+            <numerusform>%n files could not be read and were passed over</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -339,7 +342,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>同名ﾌｧｲﾙの上書許可</source>
-        <translation>Allow overwriting files of the same name</translation>
+        <translation>Overwrite existing files</translation>
     </message>
     <message>
         <source>ﾁｪｯｸをONにすると上書保存時の確認を行いません｡</source>
@@ -347,7 +350,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>画像が埋まったら自動的に保存する</source>
-        <translation>Save automatically when the page is full</translation>
+        <translation>Save full pages automatically</translation>
     </message>
     <message>
         <source>ﾁｪｯｸをONにすると画像の保存時に問い合わせを行いません。</source>
@@ -371,11 +374,11 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>高画質</source>
-        <translation>High quality</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>低画質</source>
-        <translation>Low quality</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>ｸﾘｯｸするといつでも画像をBMP方式で保存します｡</source>
@@ -419,7 +422,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>総画素</source>
-        <translation>Page size</translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>保存する画像の高さを指定します｡</source>
@@ -427,7 +430,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>縦枚数</source>
-        <translation>Rows</translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>画像の分割数を指定します｡</source>
@@ -447,7 +450,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>横枚数</source>
-        <translation>Columns</translation>
+        <translation>Across</translation>
     </message>
     <message>
         <source>ｻﾑﾈｲﾙの幅を指定します｡</source>
@@ -477,10 +480,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Watching folder: %1</translation>
     </message>
     <message>
-        <source>監視の開始前からある %1 ﾌｧｲﾙは置きません｡</source>
-        <translation>The %1 files there before the watch began are not placed.</translation>
-    </message>
-    <message>
         <source>ﾌｫﾙﾀﾞｰの監視を終了しました: %1</source>
         <translation>Stopped watching %1</translation>
     </message>
@@ -491,14 +490,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>！！%1 を監視できません: %2</source>
         <translation>!! Cannot watch %1: %2</translation>
-    </message>
-    <message>
-        <source>前回のﾍﾟｰｼﾞを復元しました｡(%1 枚)</source>
-        <translation>The page from last time is back. (%1 pictures)</translation>
-    </message>
-    <message>
-        <source>！！前回のﾍﾟｰｼﾞの %1 ﾌｧｲﾙが見つからないため､空けてあります: %2</source>
-        <translation>!! %1 files of the page from last time were not found; their cells are left empty: %2</translation>
     </message>
     <message>
         <source>！！前回のﾍﾟｰｼﾞを復元できませんでした: %1 (%2)</source>
@@ -522,7 +513,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>順序(&amp;N)</source>
-        <translation>Order (&amp;N)</translation>
+        <translation>&amp;Order</translation>
     </message>
     <message>
         <source>名前の順</source>
@@ -550,11 +541,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&amp;X)</source>
-        <translation>Save a record of what went where (JSON) beside each page (&amp;X)</translation>
-    </message>
-    <message>
-        <source>ﾍﾟｰｼﾞの %2 ｺﾏに %1 件の記録があります</source>
-        <translation>%1 entries for a page of %2 cells</translation>
+        <translation>Save a record of what went &amp;where (JSON) beside each page</translation>
     </message>
     <message>
         <source>ｺﾏ %1 が2度記録されています</source>
@@ -567,6 +554,34 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>！！%1 は一部だけ読めたものを配置しました｡</source>
         <translation>!! %1 was placed from only part of its data.</translation>
+    </message>
+    <message numerus="yes">
+        <source>ﾍﾟｰｼﾞの %1 ｺﾏに %n 件の記録があります</source>
+        <translation>
+            <numerusform>%n entry for a page of %1 cells</numerusform>
+            <numerusform>%n entries for a page of %1 cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>監視の開始前からある %n ﾌｧｲﾙは置きません｡</source>
+        <translation>
+            <numerusform>%n file was there before the watch began and is not placed.</numerusform>
+            <numerusform>%n files were there before the watch began and are not placed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>前回のﾍﾟｰｼﾞを復元しました｡(%n 枚)</source>
+        <translation>
+            <numerusform>The page from last time is back. (%n picture)</numerusform>
+            <numerusform>The page from last time is back. (%n pictures)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>！！前回のﾍﾟｰｼﾞの %n ﾌｧｲﾙが見つからないため､空けてあります: %1</source>
+        <translation>
+            <numerusform>!! %n file of the page from last time was not found; its cell is left empty: %1</numerusform>
+            <numerusform>!! %n files of the page from last time were not found; their cells are left empty: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,7 +694,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>フッター(&amp;O)</source>
-        <translation>F&amp;ooter</translation>
+        <translation>Foote&amp;r</translation>
     </message>
     <message>
         <source>プレビュー</source>
@@ -719,7 +734,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>用紙(&amp;R)</source>
-        <translation>Pape&amp;r</translation>
+        <translation>&amp;Paper</translation>
     </message>
     <message>
         <source>画像全体を収める(&amp;T)</source>
@@ -776,6 +791,41 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>文字が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
         <translation>The text leaves the pictures no room. (At most %1 pixels on this page)</translation>
+    </message>
+</context>
+<context>
+    <name>Papers</name>
+    <message>
+        <source>L判</source>
+        <translation>L size</translation>
+    </message>
+    <message>
+        <source>2L判</source>
+        <translation>2L size</translation>
+    </message>
+    <message>
+        <source>はがき</source>
+        <translation>Postcard</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>B5 (JIS)</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4 (JIS)</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
     </message>
 </context>
 <context>
@@ -847,14 +897,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>!! Some files could not be read: %1 (%2) and %3 more</translation>
     </message>
     <message>
-        <source>！！読み込めないﾌｧｲﾙが %1 件ありました｡</source>
-        <translation>!! %1 file(s) could not be read.</translation>
-    </message>
-    <message>
-        <source>！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの %1 ﾌｧｲﾙは置いていません｡</source>
-        <translation>!! The drop was stopped. The remaining %1 file(s) were not placed.</translation>
-    </message>
-    <message>
         <source>幅</source>
         <translation>width</translation>
     </message>
@@ -884,11 +926,11 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>総画素基準</source>
-        <translation>Page size based</translation>
+        <translation>By page size</translation>
     </message>
     <message>
         <source>ｻﾑﾈｲﾙ基準</source>
-        <translation>Cell size based</translation>
+        <translation>By cell size</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙﾈｰﾑ「%1」にはﾌｫﾙﾀﾞの区切り(%2)が含まれているため､保存先のﾌｫﾙﾀﾞの外に書き込まれてしまいます｡</source>
@@ -913,6 +955,20 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>総画素 %1 × %2 (%3 画素)の画像は大きすぎて作成できません｡(1ﾍﾟｰｼﾞ %4 画素まで)</source>
         <translation>A page of %1 × %2 (%3 pixels) is too large to make. (At most %4 pixels a page)</translation>
+    </message>
+    <message numerus="yes">
+        <source>！！読み込めないﾌｧｲﾙが %n 件ありました｡</source>
+        <translation>
+            <numerusform>!! %n file could not be read.</numerusform>
+            <numerusform>!! %n files could not be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの %n ﾌｧｲﾙは置いていません｡</source>
+        <translation>
+            <numerusform>!! The drop was stopped. The remaining %n file was not placed.</numerusform>
+            <numerusform>!! The drop was stopped. The remaining %n files were not placed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1083,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>画像が大きすぎます(%1 × %2 画素)｡ﾌｧｲﾙのﾃﾞｰﾀにはそれだけの画素が入りません｡</source>
-        <translation>The picture is too large (%1 × %2 pixels): the file's data cannot hold that many pixels.</translation>
+        <translation>The picture is too large (%1 × %2 pixels): the file&apos;s data cannot hold that many pixels.</translation>
     </message>
     <message>
         <source>%1ﾌｧｲﾙが途中で終わっています｡</source>

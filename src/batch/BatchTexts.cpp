@@ -70,7 +70,7 @@ QString couldNotRead(const QString& path, const QString& reason) {
   return QCoreApplication::translate("Batch", "%1 を読み込めませんでした: %2").arg(path, reason);
 }
 QString unreadableCount(qsizetype count) {
-  return QCoreApplication::translate("Batch", "読み込めないﾌｧｲﾙが %1 件あり､飛ばしました").arg(count);
+  return QCoreApplication::translate("Batch", "読み込めないﾌｧｲﾙが %n 件あり､飛ばしました", nullptr, int(count));
 }
 QString placedInPart(const QString& path, const QString& reason) {
   return QCoreApplication::translate("Batch", "%1 は一部だけ配置しました: %2").arg(path, reason);

@@ -17,6 +17,10 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,6 +36,31 @@ void bind(Model& model, Widget* widget, Refresh refresh) {
   refresh(model, widget);
 }
 
+// QLineEdit keeps this many pixels clear on either side of its text, inside the frame.
+constexpr int kLineEditMargin = 2;
+
+// As wide as any number of the largest's length: its widest digit repeated.
+int widestNumberWidth(const QFontMetrics& metrics) {
+  int widest = 0;
+  for (char c = '0'; c <= '9'; ++c)
+    widest = std::max(widest, metrics.horizontalAdvance(QString(window_design::LargestNumberDigits, QLatin1Char(c))));
+  return widest;
+}
+
+// A field narrower than the largest number it holds draws its digits condensed, as narrow as
+// they need to be for every value to show whole; its height and the design font's size stay.
+void condenseToHoldNumbers(QLineEdit& edit, const ControlSpec& design) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = QRect(QPoint(), designRect(design).size());
+  option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+  const int room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).width() - 2 * kLineEditMargin;
+  QFont font = edit.font();
+  for (int stretch = 95; widestNumberWidth(QFontMetrics(font)) > room && stretch >= QFont::UltraCondensed; stretch -= 5)
+    font.setStretch(stretch);
+  if (font != edit.font()) edit.setFont(font);
+}
+
 QWidget* textView(const ControlSpec& design, TextBox& model, QWidget* parent) {
   if (design.flags & control_flags::MultiLineReadOnly) {
     auto* edit = new QPlainTextEdit(parent);
@@ -45,6 +74,7 @@ QWidget* textView(const ControlSpec& design, TextBox& model, QWidget* parent) {
   }
   // Every keystroke is a change: the handlers run as the user types.
   auto* edit = new CommittedLineEdit(parent, [&model](const QString& text) { model.setText(text); });
+  if (design.flags & control_flags::Number) condenseToHoldNumbers(*edit, design);
   bind(model, edit, [](TextBox& m, QLineEdit* w) {
     if (w->text() != m.text()) w->setText(m.text());
   });
@@ -64,6 +94,15 @@ QWidget* buttonView(const ControlSpec& design, CommandButton& model, QWidget* pa
   return button;
 }
 
+// Where the first line of a caption ends when at most `fits` characters fit on it: at the last
+// space that leaves a whole word on the line (the space itself goes), or else after any character,
+// as Japanese breaks.
+std::pair<QString, QString> breakCaption(const QString& caption, qsizetype fits) {
+  const qsizetype space = caption.lastIndexOf(u' ', fits);
+  if (space > 0) return {caption.left(space), caption.mid(space + 1)};
+  return {caption.left(fits), caption.mid(fits)};
+}
+
 // A caption longer than the box wraps onto the box's second line, as the design's tall check
 // boxes expect; QCheckBox itself never wraps. Where two lines of the design font still cannot
 // hold it (the substitute font runs wider than the original), the font steps down a pixel.
@@ -76,9 +115,10 @@ void wrapCaption(QCheckBox& check, const QString& caption, int width) {
     if (metrics.horizontalAdvance(caption) <= room) break;
     qsizetype fits = caption.size();
     while (fits > 1 && metrics.horizontalAdvance(caption.left(fits)) > room) --fits;
-    if (metrics.horizontalAdvance(caption.mid(fits)) <= room) {
+    const auto [first, second] = breakCaption(caption, fits);
+    if (metrics.horizontalAdvance(first) <= room && metrics.horizontalAdvance(second) <= room) {
       check.setFont(font);
-      check.setText(caption.left(fits) + u'\n' + caption.mid(fits));
+      check.setText(first + u'\n' + second);
       return;
     }
   }

@@ -158,7 +158,7 @@ QWidget* PageDesignDialog::buildPaper() {
   paper_ = new QComboBox(group);
   paper_->setObjectName(QStringLiteral("paper"));
   paper_->addItem(texts::noPaper(), QString());
-  for (const QString& name : paper_sizes::paperNames()) paper_->addItem(name, name);
+  for (const QString& name : paper_sizes::paperNames()) paper_->addItem(paper_sizes::paperTitle(name), name);
   landscape_ = new QCheckBox(texts::landscape(), group);
   landscape_->setObjectName(QStringLiteral("landscape"));
   auto* paperRow = new QHBoxLayout;

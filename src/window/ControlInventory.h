@@ -21,6 +21,7 @@ constexpr unsigned AlignRight = 1u << 4;
 constexpr unsigned AlignCentre = 1u << 5;
 constexpr unsigned MultiLineReadOnly = 1u << 6;
 constexpr unsigned LargerFont = 1u << 7;      // 9.75 pt instead of 9 pt
+constexpr unsigned Number = 1u << 8;          // holds whole numbers up to 32767, each shown whole
 }  // namespace control_flags
 
 struct ControlSpec {
@@ -57,4 +58,6 @@ namespace window_design {
 constexpr int ClientWidthTwips = 8700;
 constexpr int ClientHeightTwips = 6750;
 constexpr int TwipsPerPixel = 15;
+// The digits of 32767, the largest number a field holds.
+constexpr int LargestNumberDigits = 5;
 }  // namespace window_design

@@ -9,7 +9,7 @@ QString chooseWatchFolder() { return QCoreApplication::translate("LiveFolder", "
 
 QString watching(const QString& folder) { return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰを監視中: %1").arg(folder); }
 QString alreadyThere(qsizetype count) {
-  return QCoreApplication::translate("LiveFolder", "監視の開始前からある %1 ﾌｧｲﾙは置きません｡").arg(count);
+  return QCoreApplication::translate("LiveFolder", "監視の開始前からある %n ﾌｧｲﾙは置きません｡", nullptr, int(count));
 }
 QString placedInPart(const QString& name) {
   return QCoreApplication::translate("LiveFolder", "！！%1 は一部だけ読めたものを配置しました｡").arg(name);
@@ -18,10 +18,11 @@ QString watchStopped(const QString& folder) {
   return QCoreApplication::translate("LiveFolder", "ﾌｫﾙﾀﾞｰの監視を終了しました: %1").arg(folder);
 }
 QString keptPageResumed(int cells) {
-  return QCoreApplication::translate("LiveFolder", "前回のﾍﾟｰｼﾞを復元しました｡(%1 枚)").arg(cells);
+  return QCoreApplication::translate("LiveFolder", "前回のﾍﾟｰｼﾞを復元しました｡(%n 枚)", nullptr, cells);
 }
 QString keptPageMissing(const QString& names, qsizetype count) {
-  return QCoreApplication::translate("LiveFolder", "！！前回のﾍﾟｰｼﾞの %1 ﾌｧｲﾙが見つからないため､空けてあります: %2").arg(count).arg(names);
+  return QCoreApplication::translate("LiveFolder", "！！前回のﾍﾟｰｼﾞの %n ﾌｧｲﾙが見つからないため､空けてあります: %1", nullptr, int(count))
+      .arg(names);
 }
 QString keptPageUnreadable(const QString& path, const QString& reason) {
   return QCoreApplication::translate("LiveFolder", "！！前回のﾍﾟｰｼﾞを復元できませんでした: %1 (%2)").arg(path, reason);

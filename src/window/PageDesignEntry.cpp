@@ -61,7 +61,7 @@ PageDesignReading readEntry(const PageDesignEntry& entry) {
     const std::optional<QSize> page = paperPixels(design);
     if (!page) return {std::nullopt, page_design_texts::unknownPaper(entry.paper)};
     if (page->width() > kLargestSide || page->height() > kLargestSide)
-      return {std::nullopt, page_design_texts::paperTooLarge(entry.paper, design.dpi == 0 ? paper_sizes::kDefaultDpi : design.dpi,
+      return {std::nullopt, page_design_texts::paperTooLarge(paper_sizes::paperTitle(entry.paper), design.dpi == 0 ? paper_sizes::kDefaultDpi : design.dpi,
                                                              page->width(), page->height(), kLargestSide)};
     if (qint64(page->width()) * page->height() > grid_geometry::kCanvasPixelBudget)
       return {std::nullopt, grid_texts::canvasTooLarge(page->width(), page->height(), grid_geometry::kCanvasPixelBudget)};

@@ -24,8 +24,12 @@ QString unreadableNote(const QString& firstName, const QString& firstReason, qsi
   if (firstReason.isEmpty()) return QCoreApplication::translate("Pixquilt", "！！読み込めないﾌｧｲﾙがありました: %1 ほか %2 件").arg(firstName).arg(others);
   return QCoreApplication::translate("Pixquilt", "！！読み込めないﾌｧｲﾙがありました: %1 (%2) ほか %3 件").arg(firstName, firstReason).arg(others);
 }
-QString unreadableCount(qsizetype count) { return QCoreApplication::translate("Pixquilt", "！！読み込めないﾌｧｲﾙが %1 件ありました｡").arg(count); }
-QString dropStopped(int notPlaced) { return QCoreApplication::translate("Pixquilt", "！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの %1 ﾌｧｲﾙは置いていません｡").arg(notPlaced); }
+QString unreadableCount(qsizetype count) {
+  return QCoreApplication::translate("Pixquilt", "！！読み込めないﾌｧｲﾙが %n 件ありました｡", nullptr, int(count));
+}
+QString dropStopped(int notPlaced) {
+  return QCoreApplication::translate("Pixquilt", "！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの %n ﾌｧｲﾙは置いていません｡", nullptr, notPlaced);
+}
 
 QString zeroCellNote(bool widthZero, bool pageSizeTyped) {
   const QString side = widthZero ? QCoreApplication::translate("Pixquilt", "幅") : QCoreApplication::translate("Pixquilt", "高さ");

@@ -1,5 +1,6 @@
 #include "engine/sinks/SinkTexts.h"
 #include "platform/Language.h"
+#include "window/LiveFolderTexts.h"
 #include "window/WindowTexts.h"
 #include "platform/ReasonTexts.h"
 #include "platform/SettingsStore.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -83,3 +85,39 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageSettingRow{"StoredEnglishIsRead", "en", Language::English, Language::English, "en"},
                       LanguageSettingRow{"UnknownMeansJapanese", "fr", Language::Japanese, Language::Japanese, "ja"}),
     [](const ::testing::TestParamInfo<LanguageSettingRow>& info) { return std::string(info.param.name); });
+
+// A count in English takes the singular for one and the plural otherwise; in Japanese the
+// number alone stands, as written.
+struct CountedTextRow {
+  const char* name;
+  std::function<QString(int)> text;
+  const char* japaneseOfOne;
+  const char* englishOfOne;
+  const char* englishOfThree;
+};
+
+class CountedText : public ::testing::TestWithParam<CountedTextRow> {};
+
+TEST_P(CountedText, TakesTheNumberTheCountAsks) {
+  const CountedTextRow& row = GetParam();
+  EXPECT_EQ(row.text(1), QString::fromUtf8(row.japaneseOfOne));
+  EnglishTexts english;
+  EXPECT_EQ(row.text(1), QString::fromUtf8(row.englishOfOne));
+  EXPECT_EQ(row.text(3), QString::fromUtf8(row.englishOfThree));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CountedText,
+    ::testing::Values(
+        CountedTextRow{"KeptPageResumed", [](int n) { return live_texts::keptPageResumed(n); }, "前回のﾍﾟｰｼﾞを復元しました｡(1 枚)",
+                       "The page from last time is back. (1 picture)", "The page from last time is back. (3 pictures)"},
+        CountedTextRow{"FilesAlreadyThere", [](int n) { return live_texts::alreadyThere(n); }, "監視の開始前からある 1 ﾌｧｲﾙは置きません｡",
+                       "1 file was there before the watch began and is not placed.",
+                       "3 files were there before the watch began and are not placed."},
+        CountedTextRow{"UnreadableFiles", [](int n) { return window_texts::unreadableCount(n); }, "！！読み込めないﾌｧｲﾙが 1 件ありました｡",
+                       "!! 1 file could not be read.", "!! 3 files could not be read."},
+        CountedTextRow{"DropStopped", [](int n) { return window_texts::dropStopped(n); },
+                       "！！ﾄﾞﾛｯﾌﾟを中止しました｡残りの 1 ﾌｧｲﾙは置いていません｡",
+                       "!! The drop was stopped. The remaining 1 file was not placed.",
+                       "!! The drop was stopped. The remaining 3 files were not placed."}),
+    [](const ::testing::TestParamInfo<CountedTextRow>& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 
 #include "platform/NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace paper_sizes {
@@ -13,10 +15,13 @@ struct Paper {
   double width, height;  // millimetres, portrait
 };
 
-// Japanese photo prints and postcards, ISO A, JIS B, and US Letter (8.5 x 11 inches).
+// Japanese photo prints and postcards, ISO A, JIS B, and US Letter (8.5 x 11 inches). The names
+// are what the settings store and --paper takes; the user reads them translated.
 const Paper kPapers[] = {
-    {"L判", 89, 127},   {"2L判", 127, 178}, {"はがき", 100, 148}, {"A4", 210, 297},
-    {"A3", 297, 420},    {"B5", 182, 257},   {"B4", 257, 364},      {"Letter", 215.9, 279.4},
+    {QT_TRANSLATE_NOOP("Papers", "L判"), 89, 127},     {QT_TRANSLATE_NOOP("Papers", "2L判"), 127, 178},
+    {QT_TRANSLATE_NOOP("Papers", "はがき"), 100, 148}, {QT_TRANSLATE_NOOP("Papers", "A4"), 210, 297},
+    {QT_TRANSLATE_NOOP("Papers", "A3"), 297, 420},     {QT_TRANSLATE_NOOP("Papers", "B5"), 182, 257},
+    {QT_TRANSLATE_NOOP("Papers", "B4"), 257, 364},     {QT_TRANSLATE_NOOP("Papers", "Letter"), 215.9, 279.4},
 };
 
 const QString kLandscape = QStringLiteral("-landscape");
@@ -34,6 +39,8 @@ QStringList paperNamesBothWays() {
   for (const QString& name : paperNames()) names << name + kLandscape;
   return names;
 }
+
+QString paperTitle(const QString& name) { return QCoreApplication::translate("Papers", name.toUtf8().constData()); }
 
 std::optional<QSizeF> millimetres(const QString& name) {
   const bool landscape = name.endsWith(kLandscape, Qt::CaseInsensitive);

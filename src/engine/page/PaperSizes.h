@@ -19,6 +19,9 @@ QStringList paperNames();
 // The same names, then each turned ("A4-landscape"): every name millimetres() knows, as offered.
 QStringList paperNamesBothWays();
 
+// A name as paperNames() gives it, in the language installed: what the user reads in a list.
+QString paperTitle(const QString& name);
+
 // Width and height in millimetres of a name as paperNames() gives it, optionally followed by
 // "-landscape" (width and height swap); Latin letters in any case. Nothing for an unknown name.
 std::optional<QSizeF> millimetres(const QString& name);
