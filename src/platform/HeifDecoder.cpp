@@ -316,6 +316,13 @@ LoadResult decode(const InputFile& file, DrawArea area, const std::optional<Draw
   for (QSize declared : {natural, coded})
     if (decode_limits::exceedsBudget(declared)) return failure(decode_limits::tooLargeReason(declared));
   if (natural.isEmpty()) return failure(noImageData());
+  // A derived picture (a grid, an overlay) is made at the size its own description gives, which
+  // libheif does not hold to the size the file declares elsewhere: an overlay of 64 × 96 could
+  // ask for a canvas of 22124 × 5143 and take seconds and a gigabyte to fill. Coded sizes round
+  // up to the codec's blocks (64 pixels for HEVC, 128 for AV1), hence the margin.
+  constexpr int kCodedMargin = 128;
+  heif_context_set_maximum_image_size_limit(
+      context.get(), std::max({natural.width(), natural.height(), coded.width(), coded.height()}) + kCodedMargin);
 
   heif_item_id primaryId = 0;
   heif_context_get_primary_image_ID(context.get(), &primaryId);

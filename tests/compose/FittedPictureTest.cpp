@@ -45,7 +45,8 @@ TEST_P(FittedPicture, FitsToTheSamePixelsAsTheFullDecode) {
   }
   ASSERT_TRUE(image.save(path));
 
-  const LoadResult full = loadPicture(path, c.cell);
+  // The reference: a JPEG at the DCT scale its decoder takes for the cell, any other whole.
+  const LoadResult full = loadPicture(path, QLatin1String(c.format) == QLatin1String("jpg") ? DrawArea(c.cell) : DrawArea());
   const LoadResult fitted = loadFittedPicture(path, c.cell);
   ASSERT_TRUE(fitted.ok()) << fitted.error.toStdString();
   EXPECT_EQ(fitted.picture.natural, full.picture.natural);

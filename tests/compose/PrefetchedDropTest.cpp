@@ -107,12 +107,21 @@ Observed runDrop(PictureSource& pictures, const Scenario& scenario) {
 
 class PrefetchedDrop : public ::testing::TestWithParam<Scenario> {};
 
+// Each file as its decoder alone gives it, never reduced while its rows are read: a JPEG at the
+// DCT scale that covers the cell, any other whole.
+class DecoderOnlySource : public PictureSource {
+ public:
+  LoadResult load(const QString& path, DrawArea area) override {
+    return loadPicture(path, path.endsWith(QLatin1String(".jpg")) ? area : DrawArea());
+  }
+};
+
 }  // namespace
 
 TEST_P(PrefetchedDrop, LooksExactlyLikeADropThatDecodesEachFileInTurn) {
   const Scenario& scenario = GetParam();
-  DirectPictureSource direct;
-  const Observed expected = runDrop(direct, scenario);
+  FittedPictureSource inTurn;
+  const Observed expected = runDrop(inTurn, scenario);
   PrefetchingPictureSource prefetching(2);
   const Observed got = runDrop(prefetching, scenario);
 
@@ -127,8 +136,8 @@ TEST_P(PrefetchedDrop, LooksExactlyLikeADropThatDecodesEachFileInTurn) {
 
 TEST_P(PrefetchedDrop, ReducedAsItIsDecodedLooksExactlyLikeADropOfWholeDecodes) {
   const Scenario& scenario = GetParam();
-  DirectPictureSource direct;
-  const Observed expected = runDrop(direct, scenario);
+  DecoderOnlySource whole;
+  const Observed expected = runDrop(whole, scenario);
   FittedPictureSource fitted;
   const Observed got = runDrop(fitted, scenario);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/Form1.h"
-#include "platform/PictureSource.h"
+#include "engine/compose/FittedPicture.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeUiServices.h"
 #include "support/QtPrinters.h"
@@ -20,7 +20,7 @@ class FormFixture : public ::testing::Test {
  protected:
   FakeUiServices ui;
   MemorySettingsStore settings;
-  DirectPictureSource pictures;
+  FittedPictureSource pictures;  // the window's own decoding, without its decoding ahead
   QTemporaryDir temp;
   std::unique_ptr<Form1> form = std::make_unique<Form1>(ui, settings, pictures);
 

@@ -5,12 +5,26 @@
 #include "platform/PictureBox.h"
 #include "platform/Resample.h"
 
+namespace {
+
+std::optional<QRect> drawnRect(QSize natural, DrawArea area) {
+  return area.covered ? std::optional(page_geometry::coverRect(area.size, natural)) : FittedRect(QSizeF(area.size), QSizeF(natural));
+}
+
+QSize drawnSize(QSize natural, DrawArea area) {
+  const std::optional<QRect> drawn = drawnRect(natural, area);
+  return drawn ? drawn->size() : QSize();
+}
+
+}  // namespace
+
 LoadResult loadFittedPicture(const QString& path, DrawArea area) {
-  LoadResult result = loadPicture(path, area);
+  // A decoder that reduces as it reads (PNG, TIFF, a full HEIF) is told the very size and
+  // background drawn here, so its pixels are those of the reduction below, made once.
+  LoadResult result = loadPicture(path, area, DrawnAs{drawnSize, kFittingBackground});
   if (!result.ok() || !area.isValid()) return result;
   QImage& pixels = result.picture.pixels;
-  const auto drawn = area.covered ? std::optional(page_geometry::coverRect(area.size, result.picture.natural))
-                                  : FittedRect(QSizeF(area.size), QSizeF(result.picture.natural));
+  const std::optional<QRect> drawn = drawnRect(result.picture.natural, area);
   if (!drawn || drawn->isEmpty()) return result;
   if (pixels.hasAlphaChannel()) {
     QImage opaque(pixels.size(), QImage::Format_RGB32);
