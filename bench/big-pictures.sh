@@ -49,8 +49,8 @@ make_picture() {  # WIDTH HEIGHT OUTPUT
 }
 png=$work/panorama-20000x15000.png
 tiff=$work/a3-1200dpi-14031x19843.tif
-[ -s "$png" ] || make_picture 20000 15000 "$png[compression=1]"
-[ -s "$tiff" ] || make_picture 14031 19843 "$tiff[compression=lzw]"
+[ -s "$png" ] || make_picture 20000 15000 "${png}[compression=1]"
+[ -s "$tiff" ] || make_picture 14031 19843 "${tiff}[compression=lzw]"
 
 # Seconds and peak megabytes of a command, on one line.
 measure() {

@@ -7,26 +7,26 @@
 
 namespace {
 
-// Text inside an _arguments spec, where brackets, colons and backslashes are its own; in a list
-// of choices, spaces and parentheses too.
-QString specText(const QString& text, const QString& special = QStringLiteral("\\[]:")) {
-  QString spec;
+// Text inside an _arguments definition, where brackets, colons and backslashes are its own; in
+// a list of choices, spaces and parentheses too.
+QString escapedText(const QString& text, const QString& special = QStringLiteral("\\[]:")) {
+  QString escaped;
   for (const QChar c : text.simplified()) {
-    if (special.contains(c)) spec += u'\\';
-    spec += c;
+    if (special.contains(c)) escaped += u'\\';
+    escaped += c;
   }
-  return spec;
+  return escaped;
 }
 
-// What follows the flag's name in its spec: its help, and for a value what completes it.
-QString valueSpec(const BatchFlag& flag) {
-  const QString help = QStringLiteral("[%1]").arg(specText(flag.help));
-  const QString value = QStringLiteral("=%1:%2:").arg(help, specText(flag.valueName));
+// What follows the flag's name in its definition: its help, and for a value what completes it.
+QString valueDefinition(const BatchFlag& flag) {
+  const QString help = QStringLiteral("[%1]").arg(escapedText(flag.help));
+  const QString value = QStringLiteral("=%1:%2:").arg(help, escapedText(flag.valueName));
   switch (valueCompletion(flag)) {
     case ValueCompletion::None: return help;
     case ValueCompletion::Choices: {
       QStringList choices;
-      for (const QString& choice : flag.choices) choices << specText(choice, QStringLiteral("\\[]:() "));
+      for (const QString& choice : flag.choices) choices << escapedText(choice, QStringLiteral("\\[]:() "));
       return value + u'(' + choices.join(u' ') + u')';
     }
     case ValueCompletion::Folder: return value + QStringLiteral("_files -/");
@@ -35,14 +35,14 @@ QString valueSpec(const BatchFlag& flag) {
   return help;
 }
 
-QString specs(const QList<BatchFlag>& flags) {
+QString definitions(const QList<BatchFlag>& flags) {
   QStringList lines;
   for (const BatchFlag& flag : flags) {
     const QStringList names = typedNames(flag);
     for (const QString& name : names) {
       // A flag's long and short names exclude each other, and it is given once.
       const QString excluded = names.size() > 1 ? QStringLiteral("(%1)").arg(names.join(u' ')) : QString();
-      lines << QStringLiteral("    %1").arg(shellQuoted(excluded + name + valueSpec(flag)));
+      lines << QStringLiteral("    %1").arg(shellQuoted(excluded + name + valueDefinition(flag)));
     }
   }
   return lines.join(QStringLiteral(" \\\n"));
@@ -65,5 +65,5 @@ else
 fi
 _arguments -S $flags '*::_files'
 )")
-      .arg(specs(line.batch), specs(line.window));
+      .arg(definitions(line.batch), definitions(line.window));
 }

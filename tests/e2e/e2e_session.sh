@@ -49,6 +49,18 @@ use_scratch_home() {
   chmod 700 "$XDG_RUNTIME_DIR"
 }
 
+# A session of the menu-driven tests: scratch settings, a deadline before CTest's timeout (so the
+# cleanup always runs), and in $photos one full page of the default 2 x 2 grid, saved as soon as
+# the fourth is placed. Needs $tools/make_photos.
+start_session_with_a_page_of_photos() {
+  started=$SECONDS
+  deadline=$((SECONDS + 100))
+  use_scratch_home
+  photos=$work/photos
+  mkdir -p "$photos"
+  "$tools/make_photos" "$photos" 4 1600 1200 jpg || fail "could not make the photos"
+}
+
 # A display of our own: Xvfb picks a free number and reports it once it accepts clients.
 start_display() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -10,13 +10,7 @@ pixquilt=$1 tools=$2
 
 source "$(dirname "$0")/e2e_session.sh"
 
-started=$SECONDS
-deadline=$((SECONDS + 100))  # ends before CTest's timeout, so the cleanup always runs
-use_scratch_home
-photos=$work/photos
-mkdir -p "$photos"
-# One full page of the default 2 x 2 grid: it is saved as soon as the fourth is placed.
-"$tools/make_photos" "$photos" 4 1600 1200 jpg || fail "could not make the photos"
+start_session_with_a_page_of_photos
 
 start_display
 "$pixquilt" >"$work/pixquilt.log" 2>&1 &
