@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -159,7 +160,11 @@ std::optional<Declared> declaredBy(const InputFile& file) {
   const int channels[] = {1, 0, 3, 1, 2, 0, 4};  // by colour type
   const std::int64_t width = qFromBigEndian<quint32>(header + 8), height = qFromBigEndian<quint32>(header + 12);
   const std::int64_t rowBytes = (width * channels[header[17]] * header[16] + 7) / 8;
-  return Declared{width, height, height * (1 + rowBytes)};
+  // Two sides of up to 2^32 can declare more bytes than a 64-bit count holds: such a file is
+  // beyond every budget, so the count stops at the largest.
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t filtered = height > 0 && 1 + rowBytes > kMost / height ? kMost : height * (1 + rowBytes);
+  return Declared{width, height, filtered};
 }
 
 }  // namespace
