@@ -26,6 +26,7 @@ class SilentUi : public UiServices {
   void doEvents() override {}
   bool askYesNo(Question, const QString&, const QString&) override { return false; }
   void showMessage(const QString&, const QString&) override {}
+  void showNotice(const QString&, const QString&) override {}
   void showAbout() override {}
   QString chooseFolder(const QString&, const QString&) override { return {}; }
   QStringList chooseFiles(const QString&, const QString&, const QStringList&) override { return {}; }

@@ -468,14 +468,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
 <context>
     <name>LiveFolder</name>
     <message>
-        <source>フォルダーを監視…</source>
-        <translation>Watch Folder…</translation>
-    </message>
-    <message>
-        <source>監視するﾌｫﾙﾀﾞｰを選んで下さい</source>
-        <translation>Choose the folder to watch</translation>
-    </message>
-    <message>
         <source>ﾌｫﾙﾀﾞｰを監視中: %1</source>
         <translation>Watching folder: %1</translation>
     </message>
@@ -492,10 +484,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>!! Cannot watch %1: %2</translation>
     </message>
     <message>
-        <source>！！前回のﾍﾟｰｼﾞを復元できませんでした: %1 (%2)</source>
-        <translation>!! The page from last time could not be restored: %1 (%2)</translation>
-    </message>
-    <message>
         <source>ﾍﾟｰｼﾞの記録として読めません</source>
         <translation>not a record of a page</translation>
     </message>
@@ -506,10 +494,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>ﾍﾟｰｼﾞの記録 %1 を書き込めませんでした: %2</source>
         <translation>The page&apos;s record %1 could not be written: %2</translation>
-    </message>
-    <message>
-        <source>ﾌｧｲﾙの順序と範囲</source>
-        <translation>Order and scope of the files</translation>
     </message>
     <message>
         <source>順序(&amp;N)</source>
@@ -528,20 +512,8 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>By modification time</translation>
     </message>
     <message>
-        <source>ﾄﾞﾛｯﾌﾟした順</source>
-        <translation>As dropped</translation>
-    </message>
-    <message>
         <source>逆の順(&amp;V)</source>
         <translation>Re&amp;verse</translation>
-    </message>
-    <message>
-        <source>ﾌｫﾙﾀﾞｰはｻﾌﾞﾌｫﾙﾀﾞｰまで読み込む(&amp;U)</source>
-        <translation>Read folders with their s&amp;ub-folders</translation>
-    </message>
-    <message>
-        <source>ﾍﾟｰｼﾞごとに配置の記録(JSON)を保存する(&amp;X)</source>
-        <translation>Save a record of what went &amp;where (JSON) beside each page</translation>
     </message>
     <message>
         <source>ｺﾏ %1 が2度記録されています</source>
@@ -582,6 +554,38 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
             <numerusform>!! %n file of the page from last time was not found; its cell is left empty: %1</numerusform>
             <numerusform>!! %n files of the page from last time were not found; their cells are left empty: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>フォルダーを監視(&amp;W)…</source>
+        <translation>&amp;Watch a Folder…</translation>
+    </message>
+    <message>
+        <source>監視するフォルダーを選んで下さい</source>
+        <translation>Choose the folder to watch</translation>
+    </message>
+    <message>
+        <source>！！ﾌｫﾙﾀﾞｰの監視中はﾄﾞﾛｯﾌﾟを受け付けません｡CANCEL で監視を終了できます｡</source>
+        <translation>!! No drops while a folder is watched. CANCEL ends the watch.</translation>
+    </message>
+    <message>
+        <source>！！前回のﾍﾟｰｼﾞを復元できませんでした: %1</source>
+        <translation>!! The page from last time could not be restored: %1</translation>
+    </message>
+    <message>
+        <source>ファイルの順序と範囲</source>
+        <translation>Order and scope of the files</translation>
+    </message>
+    <message>
+        <source>ドロップした順</source>
+        <translation>As dropped</translation>
+    </message>
+    <message>
+        <source>フォルダーはサブフォルダーまで読み込む(&amp;U)</source>
+        <translation>Read folders with their s&amp;ub-folders</translation>
+    </message>
+    <message>
+        <source>ページごとに配置の記録(JSON)を保存する(&amp;X)</source>
+        <translation>Save a record of what went &amp;where (JSON) beside each page</translation>
     </message>
 </context>
 <context>
@@ -665,6 +669,10 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>ﾌﾟﾘﾝﾀｰ %1 で印刷できませんでした｡</source>
         <translation>Could not print on the printer %1.</translation>
     </message>
+    <message>
+        <source>%1形式で自動保存します｡(設定 ▸ 自動保存の形式)</source>
+        <translation>Full pages are saved as %1 (Settings ▸ Automatic Save Format).</translation>
+    </message>
 </context>
 <context>
     <name>PageDesign</name>
@@ -745,10 +753,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>&amp;Background</translation>
     </message>
     <message>
-        <source>背景色「%1」がわかりません｡#rrggbb の形か色の名前 (black, white など) で指定して下さい｡</source>
-        <translation>The background &quot;%1&quot; is not a colour. Give it as #rrggbb or as a colour name (black, white, …).</translation>
-    </message>
-    <message>
         <source>色を選ぶ(&amp;K)…</source>
         <translation>Pic&amp;k Colour…</translation>
     </message>
@@ -765,14 +769,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>&amp;Gap</translation>
     </message>
     <message>
-        <source>用紙「%1」がわかりません｡</source>
-        <translation>The paper &quot;%1&quot; is not known.</translation>
-    </message>
-    <message>
-        <source>%1 を %2 dpi にすると %3 × %4 ピクセルになり､大きすぎて設定できません｡(1 辺 %5 まで)</source>
-        <translation>%1 at %2 dpi is %3 × %4 pixels, too large to set (at most %5 a side).</translation>
-    </message>
-    <message>
         <source>枠線(&amp;F)</source>
         <translation>&amp;Frame line</translation>
     </message>
@@ -781,16 +777,28 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Fr&amp;ame colour</translation>
     </message>
     <message>
-        <source>間隔が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
+        <source>間隔が大きすぎて画像の入る場所がありません。(このページでは %1 画素まで)</source>
         <translation>The gap leaves the pictures no room. (At most %1 pixels on this page)</translation>
     </message>
     <message>
-        <source>余白が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
+        <source>余白が大きすぎて画像の入る場所がありません。(このページでは %1 画素まで)</source>
         <translation>The margin leaves the pictures no room. (At most %1 pixels on this page)</translation>
     </message>
     <message>
-        <source>文字が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
+        <source>文字が大きすぎて画像の入る場所がありません。(このページでは %1 画素まで)</source>
         <translation>The text leaves the pictures no room. (At most %1 pixels on this page)</translation>
+    </message>
+    <message>
+        <source>背景色「%1」がわかりません。#rrggbb の形か色の名前 (black, white など) で指定して下さい。</source>
+        <translation>The background &quot;%1&quot; is not a colour. Give it as #rrggbb or as a colour name (black, white, …).</translation>
+    </message>
+    <message>
+        <source>用紙「%1」がわかりません。</source>
+        <translation>The paper &quot;%1&quot; is not known.</translation>
+    </message>
+    <message>
+        <source>%1 を %2 dpi にすると %3 × %4 ピクセルになり、大きすぎて設定できません。(1 辺 %5 まで)</source>
+        <translation>%1 at %2 dpi is %3 × %4 pixels, too large to set (at most %5 a side).</translation>
     </message>
 </context>
 <context>

@@ -52,8 +52,12 @@ void MainMenuBar::buildAutoSaveFormatMenu(QMenu* settings) {
   formats->menuAction()->setObjectName(QStringLiteral("autoSaveFormat"));
   offWhileBusy_ << formats->menuAction();
   auto* group = new QActionGroup(formats);
-  for (PageFormat format : kPageFormats) {
-    QAction* action = formats->addAction(pageFormatName(format));
+  QStringList names;
+  for (PageFormat format : kPageFormats) names << pageFormatName(format);
+  const QStringList captions = menu_texts::withAccessKeys(names);
+  for (qsizetype i = 0; i < captions.size(); ++i) {
+    const PageFormat format = kPageFormats[i];
+    QAction* action = formats->addAction(captions[i]);
     action->setObjectName(QStringLiteral("format-") + pageFormatKey(format));
     action->setCheckable(true);
     group->addAction(action);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -28,8 +32,31 @@ namespace texts = page_design_texts;
 
 namespace {
 
-// Room for a page and its preview's frame beside the fields.
+// The preview starts at this size and may shrink to the smallest or grow with the dialog.
 constexpr QSize kPreviewBox(320, 320);
+constexpr QSize kSmallestPreview(160, 160);
+
+// Scrolls the sections when the dialog is smaller than they are, and asks for their whole size
+// otherwise (QScrollArea asks for a few dozen lines at most).
+class SectionScroller : public QScrollArea {
+ public:
+  SectionScroller(QWidget* sections, QWidget* parent) : QScrollArea(parent) {
+    setWidget(sections);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  QSize sizeHint() const override { return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()); }
+  QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
+// The screen's room for the dialog's frame, less what a window system draws around it.
+QSize roomOnScreen(const QWidget* over) {
+  const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  constexpr QSize kWindowFrame(16, 48);
+  return screen->availableGeometry().size() - kWindowFrame;
+}
 
 // A number of pixels held to the limits its option has wherever it is set.
 QSpinBox* pixelSpin(const char* key, QWidget* parent) {
@@ -47,25 +74,38 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
   setWindowTitle(texts::title());
   setModal(true);
 
-  auto* fields = new QVBoxLayout;
-  fields->addWidget(buildArrangement());
-  fields->addWidget(buildTexts());
-  fields->addWidget(buildPaper());
-  dropOptions_ = new DropOptionsGroup(form_.dropOptions(), this);
-  fields->addWidget(dropOptions_);
+  // Two columns of sections, scrolled when the screen is too small for them, beside a preview
+  // that grows with the dialog.
+  auto* sections = new QWidget;
+  auto* sectionColumns = new QHBoxLayout(sections);
+  sectionColumns->setContentsMargins(0, 0, 0, 0);
+  auto* left = new QVBoxLayout;
+  left->addWidget(buildArrangement());
+  left->addWidget(buildPaper());
+  left->addStretch();
+  auto* right = new QVBoxLayout;
+  right->addWidget(buildTexts());
+  dropOptions_ = new DropOptionsGroup(form_.dropOptions(), sections);
+  right->addWidget(dropOptions_);
+  right->addStretch();
+  sectionColumns->addLayout(left);
+  sectionColumns->addLayout(right);
+  auto* scroller = new SectionScroller(sections, this);
 
   auto* previewGroup = new QGroupBox(texts::preview(), this);
   previewLabel_ = new QLabel(previewGroup);
   previewLabel_->setObjectName(QStringLiteral("preview"));
-  previewLabel_->setFixedSize(kPreviewBox);
+  previewLabel_->setMinimumSize(kSmallestPreview);
+  previewLabel_->resize(kPreviewBox);
+  previewLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   previewLabel_->setAlignment(Qt::AlignCenter);
+  previewLabel_->installEventFilter(this);
   auto* previewLayout = new QVBoxLayout(previewGroup);
   previewLayout->addWidget(previewLabel_);
-  previewLayout->addStretch();
 
   auto* columns = new QHBoxLayout;
-  columns->addLayout(fields);
-  columns->addWidget(previewGroup, 0, Qt::AlignTop);
+  columns->addWidget(scroller);
+  columns->addWidget(previewGroup, 1);
 
   error_ = new QLabel(this);
   error_->setObjectName(QStringLiteral("error"));
@@ -81,10 +121,10 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns);
+  layout->addLayout(columns, 1);
   layout->addWidget(error_);
   layout->addWidget(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setSizeGripEnabled(true);
 
   showEntry(entryFor(form_.pageDesign()));
   showSchemaFields(form_.pageDesign());
@@ -93,6 +133,8 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
   watchForChanges();
   updatePreview();
   gap_->setFocus();
+  ensurePolished();  // the sizes of the sections' fields in the fonts and style they are shown in
+  resize(sizeHint().boundedTo(roomOnScreen(parent)));
 }
 
 QWidget* PageDesignDialog::buildArrangement() {
@@ -287,7 +329,7 @@ void PageDesignDialog::updatePreview() {
   error_->setVisible(!noRoom.isEmpty());
   if (!reading.design) return;  // the last page that could be drawn stays
   const qreal ratio = devicePixelRatioF();
-  const PreviewPage page = previewPage(form_, *reading.design, kPreviewBox * ratio);
+  const PreviewPage page = previewPage(form_, *reading.design, previewLabel_->contentsRect().size() * ratio);
   preview_ = page.size.isEmpty() ? QImage() : samplePage(page.design, page.size, page.columns, page.rows, photo_);
   QPixmap shown = QPixmap::fromImage(preview_);
   shown.setDevicePixelRatio(ratio);
@@ -307,4 +349,9 @@ void PageDesignDialog::accept() {
   applyPageDesign(form_, *reading.design);
   form_.setDropOptions(dropOptions_->options());
   QDialog::accept();
+}
+
+bool PageDesignDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == previewLabel_ && event->type() == QEvent::Resize) previewTimer_.start(0);
+  return QDialog::eventFilter(watched, event);
 }

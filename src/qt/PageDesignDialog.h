@@ -32,6 +32,10 @@ class PageDesignDialog : public QDialog {
 
   void accept() override;
 
+ protected:
+  // Draws the preview again at the size the dialog gives it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* buildArrangement();
   QWidget* buildTexts();

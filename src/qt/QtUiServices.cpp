@@ -27,6 +27,11 @@ void QtUiServices::showMessage(const QString& text, const QString& title) {
   box.exec();
 }
 
+void QtUiServices::showNotice(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner_);
+  box.exec();
+}
+
 void QtUiServices::showAbout() { showAboutDialog(owner_); }
 
 QString QtUiServices::chooseFolder(const QString& title, const QString& startFolder) {

@@ -15,6 +15,7 @@ class QtUiServices : public UiServices {
   void doEvents() override;
   bool askYesNo(Question question, const QString& text, const QString& title) override;
   void showMessage(const QString& text, const QString& title) override;
+  void showNotice(const QString& text, const QString& title) override;
   void showAbout() override;
   QString chooseFolder(const QString& title, const QString& startFolder) override;
   QStringList chooseFiles(const QString& title, const QString& startFolder, const QStringList& nameFilters) override;

@@ -1,4 +1,5 @@
 #include "window/Form1.h"
+#include "window/LiveFolderTexts.h"
 #include "window/WindowTexts.h"
 #include "engine/feeds/DropOrder.h"
 #include "platform/FilePathCommands.h"
@@ -10,7 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) const {
+bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) {
+  if (offersFileList && watching_) StatusBar1.setPanelText(1, live_texts::noDropWhileWatching());
   return offersFileList && !busy_ && !watching_;
 }
 

@@ -158,7 +158,8 @@ class Form1 {
   // The page's layout: its grid fields as they stand and its page design.
   page_geometry::PageFrame pageFrame() const;
   // Whether a drop of this data may start: the data is a list of local files and no drop runs.
-  bool Image2_OLEDragOver(const QStringList& paths, bool offersFileList) const;
+  // Refused during a watch, it says why in the status bar, as the cursor alone cannot.
+  bool Image2_OLEDragOver(const QStringList& paths, bool offersFileList);
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
   bool busy() const { return busy_; }
   void btnCancel_Click();

@@ -11,7 +11,7 @@ void LanguageChoice::choose(Language language) {
   if (language == chosen_) return;
   chosen_ = language;
   if (chosen_ != running_)
-    ui_.showMessage(menu_texts::languageAtNextStart(languageName(chosen_)), window_texts::programTitle());
+    ui_.showNotice(menu_texts::languageAtNextStart(languageName(chosen_)), window_texts::programTitle());
 }
 
 void LanguageChoice::store() {

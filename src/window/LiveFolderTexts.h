@@ -14,12 +14,14 @@ QString chooseWatchFolder();
 QString watching(const QString& folder);
 QString alreadyThere(qsizetype count);
 QString placedInPart(const QString& name);
+QString noDropWhileWatching();
 QString watchStopped(const QString& folder);
 
 // The page kept between starts.
 QString keptPageResumed(int cells);
 QString keptPageMissing(const QString& names, qsizetype count);
-QString keptPageUnreadable(const QString& path, const QString& reason);
+// The reason first, as the panel cuts what does not fit; the kept page's path goes in the tooltip.
+QString keptPageUnreadable(const QString& reason);
 QString keptPageOtherGrid();
 
 // The page-design dialog's part for the files of a drop; the orders in DropOptions::Order's order.

@@ -25,4 +25,21 @@ QString languageAtNextStart(const QString& languageName) {
   return QCoreApplication::translate("Menu", "次回の起動から%1で表示します｡").arg(languageName);
 }
 
+QStringList withAccessKeys(const QStringList& names) {
+  QString taken;
+  QStringList items;
+  for (const QString& name : names) {
+    QString item = name;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+      const QChar key = name[i].toUpper();
+      if (!key.isLetterOrNumber() || taken.contains(key)) continue;
+      taken += key;
+      item.insert(i, u'&');
+      break;
+    }
+    items << item;
+  }
+  return items;
+}
+
 }  // namespace menu_texts

@@ -28,4 +28,8 @@ QString allFilesFilter();
 // A language chosen from the menu is shown from the next start on.
 QString languageAtNextStart(const QString& languageName);
 
+// Names that are not translated (format names) as menu items, each with an access key: its first
+// letter that no earlier item has taken, or none when every letter is taken.
+QStringList withAccessKeys(const QStringList& names);
+
 }  // namespace menu_texts

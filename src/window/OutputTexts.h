@@ -10,6 +10,8 @@ namespace output_texts {
 
 // The window's menu items and what it shows of the format in force.
 QString autoSaveFormatMenu();
+// What the caption above the format buttons tells when pointed at.
+QString formatInForce(const QString& formatName);
 QString printMenuItem();
 QString printTitle();
 QString printerFailed(const QString& printerName);

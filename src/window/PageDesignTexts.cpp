@@ -38,15 +38,15 @@ QString pixels() { return QCoreApplication::translate("PageDesign", " px"); }
 
 QString unknownColour(const QString& typed) {
   return QCoreApplication::translate("PageDesign",
-                                     "背景色「%1」がわかりません｡#rrggbb の形か色の名前 (black, white など) で指定して下さい｡")
+                                     "背景色「%1」がわかりません。#rrggbb の形か色の名前 (black, white など) で指定して下さい。")
       .arg(typed);
 }
 
 QString unknownPaper(const QString& paper) {
-  return QCoreApplication::translate("PageDesign", "用紙「%1」がわかりません｡").arg(paper);
+  return QCoreApplication::translate("PageDesign", "用紙「%1」がわかりません。").arg(paper);
 }
 QString paperTooLarge(const QString& paper, int dpi, int width, int height, int largestSide) {
-  return QCoreApplication::translate("PageDesign", "%1 を %2 dpi にすると %3 × %4 ピクセルになり､大きすぎて設定できません｡(1 辺 %5 まで)")
+  return QCoreApplication::translate("PageDesign", "%1 を %2 dpi にすると %3 × %4 ピクセルになり、大きすぎて設定できません。(1 辺 %5 まで)")
       .arg(paper)
       .arg(dpi)
       .arg(width)

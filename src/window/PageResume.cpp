@@ -39,14 +39,15 @@ QString keepPageForNextStart(const Form1& form, const QString& statePath, const 
 void resumeKeptPage(Form1& form, const QString& statePath) {
   const PageStateRead read = readPageState(statePath);
   if (!read.problem.isEmpty()) {
-    form.StatusBar1.setPanelText(1, live_texts::keptPageUnreadable(statePath, read.problem));
+    form.StatusBar1.setPanelText(1, live_texts::keptPageUnreadable(read.problem), statePath);
     return;
   }
   if (!read.state) return;
   const PageState& state = *read.state;
   // Rebuilt on another grid, the cells would land elsewhere: the page is left as it was kept.
   if (state.grid != gridOf(form) || state.cell != cellOf(form) || state.filled > form.cellsPerPage()) {
-    form.StatusBar1.setPanelText(1, live_texts::keptPageUnreadable(statePath, live_texts::keptPageOtherGrid()));
+    form.StatusBar1.setPanelText(1, live_texts::keptPageUnreadable(live_texts::keptPageOtherGrid()),
+                                 statePath);
     return;
   }
   const QStringList missing = form.resumePage(state.page, state.folder, state.filled, state.cells);

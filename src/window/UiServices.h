@@ -21,8 +21,10 @@ class UiServices {
   virtual void doEvents() = 0;
   // Yes/No with the question icon and No as the default; true for Yes.
   virtual bool askYesNo(Question question, const QString& text, const QString& title) = 0;
-  // A message with only an OK button.
+  // A message with only an OK button, with the warning icon.
   virtual void showMessage(const QString& text, const QString& title) = 0;
+  // A plain notice with only an OK button, with the information icon: nothing went wrong.
+  virtual void showNotice(const QString& text, const QString& title) = 0;
   // The About dialog, modal, owned by the main window; returns when it is closed.
   virtual void showAbout() = 0;
   // Asks the user for a folder; empty when the user declines.

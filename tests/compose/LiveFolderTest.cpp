@@ -1,5 +1,6 @@
 #include "window/WindowTexts.h"
 #include "window/LiveFolder.h"
+#include "window/LiveFolderTexts.h"
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
 #include "support/WaitFor.h"
@@ -55,6 +56,7 @@ TEST_F(Watching, PlacesArrivingFilesAsDroppedAndSavesFullPages) {
   EXPECT_FALSE(form->frmHozon.enabled());
   EXPECT_TRUE(form->btnCancel.enabled());
   EXPECT_FALSE(form->Image2_OLEDragOver({}, true)) << "no drop while watching";
+  EXPECT_EQ(form->StatusBar1.panelText(1), live_texts::noDropWhileWatching()) << "a refused drop says why";
 
   for (int i = 0; i < 6; ++i) arrive(QStringLiteral("p%1.png").arg(i), kColours[i]);
   ASSERT_TRUE(waitFor([&] { return pagesSaved().size() == 1 && form->cellCount() == 2; }));

@@ -1,4 +1,5 @@
 #include "engine/run/PageState.h"
+#include "window/LiveFolderTexts.h"
 #include "window/PageResume.h"
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
@@ -92,13 +93,18 @@ QByteArray entriesForThreeCells(int entries) {
          cells + "]}";
 }
 
-// Whatever the file holds, a start goes on with an empty page and says why in panel 1.
+// Whatever the file holds, a start goes on with an empty page and says why in panel 1: the
+// reason where the panel shows it, the long path of the file in its tooltip.
 TEST_P(KeptPageIgnored, LeavesTheCanvasEmptyWithANote) {
   writeState(GetParam().text);
   const Form1& again = startAgain();
   EXPECT_EQ(again.cellCount(), 0);
   EXPECT_TRUE(isFilledWith(again.PicThumDest.image(), qRgb(0, 0, 0)));
-  EXPECT_TRUE(again.StatusBar1.panelText(1).contains(statePath)) << again.StatusBar1.panelText(1).toStdString();
+  const QString note = again.StatusBar1.panelText(1);
+  EXPECT_TRUE(note.startsWith(live_texts::keptPageUnreadable(QString()))) << note.toStdString();
+  EXPECT_GT(note.size(), live_texts::keptPageUnreadable(QString()).size()) << "no reason given";
+  EXPECT_FALSE(note.contains(statePath)) << note.toStdString();
+  EXPECT_EQ(again.StatusBar1.panelToolTip(1), statePath);
 }
 
 INSTANTIATE_TEST_SUITE_P(

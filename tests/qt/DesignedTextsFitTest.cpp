@@ -2,10 +2,14 @@
 #include "platform/Language.h"
 #include "window/ControlInventory.h"
 #include "qt/DesignFont.h"
+#include "qt/MainMenuBar.h"
 #include "qt/Twips.h"
 #include "qt/WindowFixture.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QMenuBar>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -170,14 +174,21 @@ TEST_P(DesignedTexts, EveryCaptionTitleAndListEntryFitsItsDesignedRectangle) {
   }
 }
 
-// The frame above the two format buttons names a format chosen beyond them.
-TEST_P(DesignedTexts, EveryAutoSaveFormatNameFitsTheFrameThatShowsIt) {
-  const ControlSpec& design = controlSpec(QStringLiteral("Frame2"));
-  const auto* frame = qobject_cast<const QGroupBox*>(window->widgetFor(QString::fromUtf8(design.name)));
+// A format chosen beyond the two buttons is named inside their frame, above the first button:
+// whole, within the frame's line and clear of both buttons.
+TEST_P(DesignedTexts, EveryAutoSaveFormatNameFitsTheBandAboveTheButtons) {
+  const auto* frame = qobject_cast<const QGroupBox*>(window->widgetFor(QStringLiteral("Frame2")));
   ASSERT_NE(frame, nullptr);
+  const auto* caption = frame->findChild<const QLabel*>(QStringLiteral("formatInForce"));
+  ASSERT_NE(caption, nullptr);
+  const QRect band = caption->geometry();
+  EXPECT_TRUE(frame->rect().adjusted(1, 1, -1, -1).contains(band)) << band.x() << "," << band.y();
+  for (const char* button : {"optSaveMode(0)", "optSaveMode(1)"})
+    EXPECT_FALSE(band.intersects(window->widgetFor(QString::fromLatin1(button))->geometry())) << button;
+  EXPECT_LE(QFontMetrics(caption->font()).height(), band.height());
   for (const PageFormat format : kPageFormats) {
     form->chooseAutoSaveFormat(format);
-    expectCaptionFits(design, *frame);
+    expectFits("formatInForce", caption->text(), textWidth(*caption, caption->text()), band.width());
   }
 }
 
@@ -195,6 +206,26 @@ TEST_P(DesignedTexts, EveryNumberAFieldHoldsShowsWhole) {
     const QString held = edit->text();
     const int needed = allDigits(held) ? widestNumberWidth(*edit, held.size()) : textWidth(*edit, held);
     expectFits(design.name, held, needed, lineEditRoom(*edit, designRect(design).size()));
+  }
+}
+
+// The keyboard reaches every command: each menu's items have access keys of their own.
+TEST_P(DesignedTexts, EveryMenuItemHasAnAccessKeyOfItsOwn) {
+  QList<QMenu*> menus;
+  for (QAction* action : window->menuBar()->actions()) menus << action->menu();
+  for (qsizetype m = 0; m < menus.size(); ++m) {
+    QString keys;
+    for (QAction* action : menus[m]->actions()) {
+      if (action->isSeparator()) continue;
+      if (action->menu()) menus << action->menu();
+      const QString text = action->text();
+      const qsizetype amp = text.indexOf(u'&');
+      ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << "no access key: " << text.toStdString();
+      const QChar key = text[amp + 1].toUpper();
+      EXPECT_FALSE(keys.contains(key)) << "access key " << QString(key).toStdString() << " twice in "
+                                       << menus[m]->title().toStdString() << ": " << text.toStdString();
+      keys += key;
+    }
   }
 }
 

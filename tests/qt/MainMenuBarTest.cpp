@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -199,6 +200,7 @@ TEST_F(Menus, ChoosingALanguageTakesEffectAtTheNextStart) {
   EXPECT_FALSE(command("languageJapanese")->isChecked());
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, "次回の起動からEnglishで表示します｡");
+  EXPECT_TRUE(ui.messages()[0].notice) << "a plain notice, not a warning";
   EXPECT_EQ(command("addPictures")->text(), "画像を追加(&A)…");  // this run stays Japanese
   language.store();
   EXPECT_EQ(stored("Language"), "en");
@@ -227,6 +229,8 @@ TEST_F(Menus, TheFormatMenuAndTheOptionButtonsShowTheFormatInForce) {
   auto* bmp = qobject_cast<QRadioButton*>(window->widgetFor(QStringLiteral("optSaveMode(1)")));
   auto* frame = qobject_cast<QGroupBox*>(window->widgetFor(QStringLiteral("Frame2")));
   ASSERT_TRUE(jpg && bmp && frame);
+  auto* caption = frame->findChild<QLabel*>(QStringLiteral("formatInForce"));
+  ASSERT_NE(caption, nullptr);
   const QRect jpgPlace = jpg->geometry();
   QMenu* formats = command("autoSaveFormat")->menu();
   ASSERT_NE(formats, nullptr);
@@ -238,15 +242,17 @@ TEST_F(Menus, TheFormatMenuAndTheOptionButtonsShowTheFormatInForce) {
     return checked;
   };
   EXPECT_EQ(entriesOf(formats), QStringList({"format-jpg", "format-bmp", "format-png", "format-webp", "format-tif", "format-pdf"}));
-  EXPECT_EQ(checkedItem(), QStringList{"JPG"});
+  EXPECT_EQ(checkedItem(), QStringList{"&JPG"});
 
   command("format-pdf")->trigger();
   EXPECT_EQ(form->autoSaveFormat(), PageFormat::Pdf);
   EXPECT_FALSE(jpg->isChecked());
   EXPECT_FALSE(bmp->isChecked());
-  EXPECT_EQ(frame->title(), "PDF");
+  EXPECT_EQ(caption->text(), "PDF");
+  EXPECT_TRUE(caption->isVisibleTo(frame));
+  EXPECT_EQ(frame->title(), "");  // nothing lies across the frame's line
   EXPECT_EQ(jpg->geometry(), jpgPlace);
-  EXPECT_EQ(checkedItem(), QStringList{"PDF"});
+  EXPECT_EQ(checkedItem(), QStringList{"P&DF"});
   form->frmHozon.setEnabled(false);  // the buttons redrawn still show the format in force
   form->frmHozon.setEnabled(true);
   EXPECT_FALSE(jpg->isChecked());
@@ -254,8 +260,8 @@ TEST_F(Menus, TheFormatMenuAndTheOptionButtonsShowTheFormatInForce) {
   QTest::mouseClick(bmp, Qt::LeftButton);
   EXPECT_EQ(form->autoSaveFormat(), PageFormat::Bmp);
   EXPECT_TRUE(bmp->isChecked());
-  EXPECT_EQ(frame->title(), "");
-  EXPECT_EQ(checkedItem(), QStringList{"BMP"});
+  EXPECT_FALSE(caption->isVisibleTo(frame));
+  EXPECT_EQ(checkedItem(), QStringList{"&BMP"});
 
   command("format-jpg")->trigger();
   EXPECT_TRUE(jpg->isChecked());

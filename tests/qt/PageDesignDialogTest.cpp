@@ -1,16 +1,22 @@
 #include "window/Form1.h"
+#include "platform/Language.h"
+#include "qt/DesignFont.h"
 #include "qt/PageDesignDialog.h"
 #include "qt/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
 
 // The dialog over a window, opened as the menu opens it.
 class DesignDialog : public Window {
@@ -158,7 +164,7 @@ TEST_F(DesignDialog, AnUnknownColourIsRefusedWithItsReason) {
   EXPECT_TRUE(dialog->isVisible());
   QLabel* error = field<QLabel>("error");
   EXPECT_TRUE(error->isVisible());
-  EXPECT_EQ(error->text(), "背景色「purplish」がわかりません｡#rrggbb の形か色の名前 (black, white など) で指定して下さい｡");
+  EXPECT_EQ(error->text(), "背景色「purplish」がわかりません。#rrggbb の形か色の名前 (black, white など) で指定して下さい。");
   EXPECT_EQ(QApplication::focusWidget(), background);
   EXPECT_EQ(form->pageDesign(), PageDesign{});
 
@@ -170,10 +176,10 @@ TEST_F(DesignDialog, AnUnknownColourIsRefusedWithItsReason) {
   EXPECT_EQ(form->pageDesign().gap, 5);
 }
 
-// Tab walks the fields from top to bottom, then to the buttons.
+// Tab walks the fields of each column from top to bottom, then to the buttons.
 TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
-  const QStringList expected = {"gap",     "margin",      "background", "chooseColour", "fit",   "frame",     "frame-color",
-                                "caption", "captionSize", "header",     "footer",       "paper", "landscape", "dpi"};
+  const QStringList expected = {"gap",   "margin",    "background", "chooseColour", "fit",         "frame",  "frame-color",
+                                "paper", "landscape", "dpi",        "caption",      "captionSize", "header", "footer"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QWidget* focused = QApplication::focusWidget();
@@ -186,11 +192,18 @@ TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
 }
 
 // The preview follows the options as they change: a wider gap shows in it, a paper gives it the
-// paper's shape.
+// paper's shape. It fills the room it is given.
 TEST_F(DesignDialog, ThePreviewFollowsTheOptions) {
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->previewImage().isNull(); }, 2000));
+  const QLabel* room = field<QLabel>("preview");
+  const auto fillsTheRoomAs = [&](double aspect) {
+    const QSize size = dialog->previewImage().size();
+    const QSize box = room->contentsRect().size();
+    return !size.isEmpty() && size.width() <= box.width() && size.height() <= box.height() &&
+           (size.width() >= box.width() - 1 || size.height() >= box.height() - 1) &&
+           std::abs(double(size.width()) / size.height() - aspect) < 0.02;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fillsTheRoomAs(640.0 / 480); }, 2000)) << dialog->previewImage().width();
   const QImage before = dialog->previewImage();
-  EXPECT_EQ(before.size(), QSize(320, 240));
   // Without a gap the middle column of the preview runs through the photographs.
   const auto middleColumnIsBackground = [](const QImage& page, QRgb background) {
     for (int y = 0; y < page.height(); ++y)
@@ -204,7 +217,7 @@ TEST_F(DesignDialog, ThePreviewFollowsTheOptions) {
   EXPECT_TRUE(middleColumnIsBackground(dialog->previewImage(), qRgb(255, 0, 255)));
 
   field<QComboBox>("paper")->setCurrentText(QStringLiteral("A4"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->previewImage().size() == QSize(226, 320); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fillsTheRoomAs(210.0 / 297); }, 2000));
   EXPECT_EQ(form->pageDesign(), PageDesign{});  // nothing taken before OK
 }
 
@@ -264,3 +277,103 @@ TEST_F(DesignDialog, AGapThatLeavesNoRoomKeepsOkOffAndNamesTheLargest) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 2000));
   EXPECT_FALSE(field<QLabel>("error")->isVisible());
 }
+
+namespace {
+
+bool hasHalfWidthKatakana(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; });
+}
+
+// Every text the dialog shows or tells when pointed at.
+QStringList textsOf(const QWidget& dialog) {
+  QStringList texts{dialog.windowTitle()};
+  for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+    texts << child->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(child)) texts << label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(child)) texts << group->title();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(child)) texts << button->text();
+    if (const auto* spin = qobject_cast<const QSpinBox*>(child)) texts << spin->suffix() << spin->specialValueText();
+    if (const auto* combo = qobject_cast<const QComboBox*>(child))
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+  }
+  return texts;
+}
+
+}  // namespace
+
+// One katakana style in the dialog, the standard full-width one, its messages included.
+TEST_F(DesignDialog, EveryTextIsInFullWidthKatakana) {
+  QStringList texts = textsOf(*dialog);
+  for (const char* size : {"gap", "margin", "captionSize"}) {
+    field<QSpinBox>(size)->setValue(9999);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field<QLabel>("error")->isVisible(); }, 2000)) << size;
+    texts << field<QLabel>("error")->text();
+    field<QSpinBox>(size)->setValue(0);
+  }
+  field<QLineEdit>("background")->setText(QStringLiteral("まだら"));
+  dialog->accept();
+  texts << field<QLabel>("error")->text();
+  for (const QString& text : texts) EXPECT_FALSE(hasHalfWidthKatakana(text)) << text.toStdString();
+}
+
+// The dialog in each language, drawn in the program's font, over its window.
+class DesignDialogOnScreen : public Window, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    QApplication::setFont(designFont());
+    ASSERT_TRUE(installLanguage(GetParam()));
+    form = std::make_unique<Form1>(ui, settings, pictures);
+    Window::SetUp();
+    dialog = std::make_unique<PageDesignDialog>(*form, window.get());
+  }
+  void TearDown() override {
+    dialog.reset();
+    installLanguage(Language::Japanese);
+    QApplication::setFont(previousFont_);
+  }
+  // Where a child lies in the dialog.
+  QRect placeOf(const QWidget& child) const { return QRect(child.mapTo(dialog.get(), QPoint()), child.size()); }
+
+  std::unique_ptr<PageDesignDialog> dialog;
+
+ private:
+  QFont previousFont_ = QApplication::font();
+};
+
+// A 1280 × 720 screen with a 48-pixel panel leaves 672 pixels, less the window system's title bar
+// and frame: the dialog asks for no more than that, sections and preview whole.
+TEST_P(DesignDialogOnScreen, AsksForNoMoreThanA1280By720ScreenWithAPanelHolds) {
+  const QSize room(1280 - 16, 720 - 48 - 48);
+  const QSize wanted = dialog->sizeHint();
+  EXPECT_LE(wanted.width(), room.width());
+  EXPECT_LE(wanted.height(), room.height());
+}
+
+// Made smaller than its sections, the dialog scrolls them and keeps its preview and its buttons in
+// view; made larger, the preview grows with it.
+TEST_P(DesignDialogOnScreen, ResizesKeepingItsPreviewAndButtonsInView) {
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  const auto* preview = dialog->findChild<QLabel*>(QStringLiteral("preview"));
+  const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  ASSERT_TRUE(preview && buttons);
+  const QSize natural = preview->size();
+
+  dialog->resize(640, 400);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->size() == QSize(640, 400); }, 2000)) << "the dialog cannot be made smaller";
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog->rect().contains(placeOf(*preview)));
+  EXPECT_TRUE(dialog->rect().contains(placeOf(*buttons)));
+  EXPECT_GE(preview->width(), 160);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->previewImage().width() <= preview->width() * dialog->devicePixelRatio(); }, 2000));
+
+  dialog->resize(1250, 660);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->width() > natural.width(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->previewImage().width() > natural.width(); }, 2000))
+      << "the preview is not drawn at its new size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesignDialogOnScreen, ::testing::Values(Language::Japanese, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return info.param == Language::English ? std::string("English") : std::string("Japanese");
+                         });

@@ -21,6 +21,7 @@ class FakeUiServices : public UiServices {
   };
   struct Shown {
     QString text, title;
+    bool notice = false;  // shown as a plain notice, not a warning
   };
 
   // Answers for the next questions, in order: true = Yes.
@@ -48,6 +49,7 @@ class FakeUiServices : public UiServices {
   void doEvents() override;
   bool askYesNo(Question question, const QString& text, const QString& title) override;
   void showMessage(const QString& text, const QString& title) override { messages_.push_back({text, title}); }
+  void showNotice(const QString& text, const QString& title) override { messages_.push_back({text, title, true}); }
   void showAbout() override { ++aboutShown_; }
   QString chooseFolder(const QString& title, const QString& startFolder) override;
   QStringList chooseFiles(const QString& title, const QString& startFolder, const QStringList& nameFilters) override;

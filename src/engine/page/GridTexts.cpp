@@ -21,13 +21,13 @@ QString canvasOutOfMemory(int width, int height) {
 }
 
 QString gapLeavesNoRoom(int largest) {
-  return QCoreApplication::translate("PageDesign", "間隔が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)").arg(largest);
+  return QCoreApplication::translate("PageDesign", "間隔が大きすぎて画像の入る場所がありません。(このページでは %1 画素まで)").arg(largest);
 }
 QString marginLeavesNoRoom(int largest) {
-  return QCoreApplication::translate("PageDesign", "余白が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)").arg(largest);
+  return QCoreApplication::translate("PageDesign", "余白が大きすぎて画像の入る場所がありません。(このページでは %1 画素まで)").arg(largest);
 }
 QString textLeavesNoRoom(int largest) {
-  return QCoreApplication::translate("PageDesign", "文字が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)").arg(largest);
+  return QCoreApplication::translate("PageDesign", "文字が大きすぎて画像の入る場所がありません。(このページでは %1 画素まで)").arg(largest);
 }
 
 }  // namespace grid_texts
