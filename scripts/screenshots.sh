@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: the window holding three sample photographs, and the page
 # design dialog over it on a whole 1280 × 720 screen, in Japanese and in English, at scale 1 and
-# at scale 2 (a 2560 × 1440 screen). Needs Xvfb, xdotool and ImageMagick's import.
+# at scale 2 (a 2560 × 1440 screen). The English window saves PNG, chosen from the menu, to show
+# a format beyond the option buttons. Needs Xvfb, xdotool and ImageMagick's import.
 #
 # Usage: screenshots.sh PIXQUILT OUT_DIR
 #   The photographs are copied into ~/Pictures, whose path the window shows: run it with a HOME
@@ -48,6 +49,10 @@ shoot() {
   local window
   window=$(window_of '^Pixquilt$')
   xdotool windowfocus --sync "$window"
+  if [ "$lang" = en ]; then
+    xdotool key --clearmodifiers alt+s f Down Down Return
+    sleep 1
+  fi
   import -window "$window" "$out/window$suffix.png"
   xdotool key --clearmodifiers alt+s p
   wait_for 10 has_window '^(ページの詳細設定|Page Design)$'
