@@ -301,6 +301,18 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
             <numerusform>%n files could not be read and were passed over</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ｷｬﾌﾟｼｮﾝを折り返す最大の行数､1 から 3(省略時 1)｡入りきらない部分は中ほどを…で省きます｡</source>
+        <translation>The most lines a caption wraps onto, 1 to 3 (default 1); what still does not fit loses its middle to "…".</translation>
+    </message>
+    <message>
+        <source>ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰのﾌｫﾝﾄ名(省略時 Noto Sans CJK JP)｡</source>
+        <translation>Font family of the caption, header and footer (default Noto Sans CJK JP).</translation>
+    </message>
+    <message>
+        <source>文字の色: #rrggbb または色の名前(省略時: 背景色に合わせて黒か白)｡</source>
+        <translation>Colour of the text: #rrggbb or a colour name (default: black or white, whichever contrasts with the background).</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -799,6 +811,26 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>%1 を %2 dpi にすると %3 × %4 ピクセルになり、大きすぎて設定できません。(1 辺 %5 まで)</source>
         <translation>%1 at %2 dpi is %3 × %4 pixels, too large to set (at most %5 a side).</translation>
+    </message>
+    <message>
+        <source>キャプションの行数(&amp;W)</source>
+        <translation>Caption li&amp;nes</translation>
+    </message>
+    <message>
+        <source>フォント(&amp;Y)</source>
+        <translation>Font famil&amp;y</translation>
+    </message>
+    <message>
+        <source>文字の色(&amp;H)</source>
+        <translation>Te&amp;xt colour</translation>
+    </message>
+    <message>
+        <source>フォント「%1」が見つかりません。</source>
+        <translation>No installed font is called &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>フォント「%1」が見つかりません。近い名前: %2</source>
+        <translation>No installed font is called &quot;%1&quot;. Close names: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "batch/BatchOptions.h"
 #include "batch/BatchTexts.h"
+#include "engine/compose/DesignTexts.h"
+#include "engine/compose/TextFonts.h"
 #include "engine/options/OptionSchema.h"
 #include "engine/options/WindowSettingKeys.h"
 #include "engine/page/DesignRoom.h"
@@ -152,6 +154,9 @@ BatchSetupRead readBatchSetup(SettingsStore& settings, const BatchOptions& optio
   setup.frame = designedFrame(setup.options.design, page, grid.width(), grid.height(), *fields.cell());
   if (const QString noRoom = design_room::problem(setup.options.design, setup.frame, optionRow("Gap")->maximum); !noRoom.isEmpty())
     return {std::nullopt, noRoom, batch_exit::kUsage};
+  if (drawsTexts(setup.options.design, 0))
+    if (const QString unknown = fontProblem(setup.options.design.font); !unknown.isEmpty())
+      return {std::nullopt, unknown, batch_exit::kUsage};
   const PageFormat format = formatOf(settings, options, setup.options);
   setup.sink = {format, format == PageFormat::Jpeg, setup.options.drop.pageIndex};
   setup.run.cellsPerPage = cells;

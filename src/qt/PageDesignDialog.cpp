@@ -3,6 +3,7 @@
 #include "window/Form1.h"
 #include "window/PageDesignTexts.h"
 #include "engine/compose/SamplePage.h"
+#include "engine/compose/TextFonts.h"
 #include "engine/options/OptionSchema.h"
 #include "engine/page/PaperSizes.h"
 #include "qt/DropOptionsGroup.h"
@@ -27,6 +28,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 namespace texts = page_design_texts;
 
@@ -168,7 +171,7 @@ QWidget* PageDesignDialog::buildArrangement() {
   fitting->addWidget(fill_);
   form->addRow(QString(), fitting);
 
-  addSchemaFields(form, group);
+  addSchemaFields(form, group, OptionRow::Section::Arrangement);
   return group;
 }
 
@@ -187,6 +190,7 @@ QWidget* PageDesignDialog::buildTexts() {
   form->addRow(texts::captionSize(), captionSize_);
   header_ = templateField("header", texts::header());
   footer_ = templateField("footer", texts::footer());
+  addSchemaFields(form, group, OptionRow::Section::Texts);
   auto* hint = new QLabel(texts::tokenHint(), group);
   hint->setObjectName(QStringLiteral("tokenHint"));
   hint->setEnabled(false);  // shown as a quiet note
@@ -285,13 +289,15 @@ void PageDesignDialog::showColourSwatch() {
   colourButton_->setIcon(QIcon(swatch));
 }
 
-void PageDesignDialog::addSchemaFields(QFormLayout* form, QWidget* group) {
+void PageDesignDialog::addSchemaFields(QFormLayout* form, QWidget* group, OptionRow::Section section) {
   for (const OptionRow& row : optionSchema()) {
-    if (!row.dialogLabel) continue;
+    if (!row.dialogLabel || row.section != section) continue;
     QWidget* field = nullptr;
-    if (row.kind == OptionRow::Kind::Whole)
-      field = pixelSpin(row.key, group);
-    else
+    if (row.kind == OptionRow::Kind::Whole) {
+      auto* spin = pixelSpin(row.key, group);
+      if (!row.inPixels) spin->setSuffix(QString());
+      field = spin;
+    } else
       field = new QLineEdit(group);
     field->setObjectName(QString::fromLatin1(row.flag));
     form->addRow(row.dialogLabel(), field);
@@ -316,6 +322,7 @@ PageDesignReading PageDesignDialog::reading() const {
     const QString text = spin ? QString::number(spin->value()) : qobject_cast<const QLineEdit*>(field)->text().trimmed();
     if (!row->take(options, text)) return {std::nullopt, texts::unknownColour(text)};
   }
+  if (const QString unknown = fontProblem(options.design.font); !unknown.isEmpty()) return {std::nullopt, unknown};
   return {options.design, {}};
 }
 
@@ -342,8 +349,14 @@ void PageDesignDialog::accept() {
   if (!reading.design) {
     error_->setText(reading.error);
     error_->show();
-    background_->setFocus();
-    background_->selectAll();
+    // The field at fault: the font when it is the font, else the colour.
+    QLineEdit* atFault = background_;
+    for (const auto& [row, field] : schemaFields_) {
+      auto* line = qobject_cast<QLineEdit*>(field);
+      if (line && std::strcmp(row->key, "Font") == 0 && !fontProblem(line->text()).isEmpty()) atFault = line;
+    }
+    atFault->setFocus();
+    atFault->selectAll();
     return;
   }
   applyPageDesign(form_, *reading.design);

@@ -332,3 +332,46 @@ TEST_F(BatchDesign, AGapThatLeavesNoRoomIsAUsageErrorNamingTheLargest) {
   giveOption(options, "Gap", QStringLiteral("478"));
   EXPECT_EQ(runBatch(options, stored).exitStatus, batch_exit::kOk) << "the largest itself is taken";
 }
+
+// A family no installed font has would be drawn in some other font without a word: refused before
+// anything is read, naming the installed families near it.
+TEST_F(BatchDesign, AnUnknownFontIsAUsageErrorNamingTheClosestFamilies) {
+  options.pageSize = QSize(400, 300);
+  options.grid = QSize(2, 1);
+  giveOption(options, "Caption", QStringLiteral("{name}"));
+  giveOption(options, "Font", QStringLiteral("Noto Sanz CJK JP"));
+  options.inputs = {solid(QStringLiteral("a.png"), {100, 100}, kRed)};
+  const BatchOutcome refused = runBatch(options, stored);
+  EXPECT_EQ(refused.exitStatus, batch_exit::kUsage);
+  ASSERT_EQ(refused.problems.size(), 1);
+  EXPECT_TRUE(refused.problems[0].contains(QStringLiteral("Noto Sans CJK JP"))) << refused.problems[0].toStdString();
+  EXPECT_TRUE(QDir(root.filePath(QStringLiteral("out"))).entryList(QDir::Files).isEmpty());
+}
+
+// The caption's own colour, its lines and its family, from the command line: the default family
+// named is the default page, a colour shows in the band, a second line grows the band.
+TEST_F(BatchDesign, CaptionColourLinesAndFamily) {
+  options.pageSize = QSize(400, 300);
+  options.grid = QSize(2, 1);
+  giveOption(options, "Background", QStringLiteral("#ffffff"));
+  giveOption(options, "Caption", QStringLiteral("{name}"));
+  giveOption(options, "CaptionSize", QStringLiteral("20"));
+  options.inputs = {solid(QStringLiteral("a.png"), {100, 100}, kRed)};
+  const QImage plain = firstPage();
+  QFile::remove(firstFile);
+  giveOption(options, "Font", QStringLiteral("Noto Sans CJK JP"));
+  EXPECT_EQ(firstPage(), plain) << "the default family named";
+  QFile::remove(firstFile);
+  giveOption(options, "TextColor", QStringLiteral("#0000ff"));
+  const QImage blue = firstPage();
+  QFile::remove(firstFile);
+  int bluish = 0;
+  for (int y = 270; y < 300; ++y)
+    for (int x = 0; x < 200; ++x) bluish += qBlue(blue.pixel(x, y)) > 200 && qRed(blue.pixel(x, y)) < 100;
+  EXPECT_GT(bluish, 20) << "no blue text under the picture";
+  giveOption(options, "CaptionLines", QStringLiteral("2"));
+  const QImage twoLines = firstPage();
+  // The band of two lines of 20 pixels is 55 high: the picture fits the 200 × 245 above it.
+  EXPECT_TRUE(isFilledWith(twoLines.copy(0, 245, 200, 5), kWhite)) << "the band did not grow";
+  EXPECT_TRUE(isFilledWith(twoLines.copy(0, 22, 200, 200), kRed));
+}

@@ -165,7 +165,7 @@ TEST_F(DesignedPage, CaptionIsWrittenUnderThePictureInAContrastingColour) {
     EXPECT_EQ(strongest, background == kWhite ? 0 : 255);
     // Exactly the text the template gives for the second picture of the drop.
     QImage expected(band.size(), QImage::Format_RGB32);
-    drawTextLine(expected, expected.rect(), QStringLiteral("second-2 写真"), background, 16);
+    drawTextLines(expected, expected.rect(), QStringLiteral("second-2 写真"), background, TextStyle(16));
     EXPECT_EQ(written, expected);
     // The picture keeps the area above the band.
     EXPECT_EQ(recording.asked.back(), DrawArea(QSize(200, 300 - 24), false));

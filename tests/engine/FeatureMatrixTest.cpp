@@ -145,8 +145,8 @@ QStringList filesIn(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("base*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Pages of 2 × 2 cells of 64 × 48 pixels with "{n}" under each picture on a background no
-// picture has, stored as the user's settings, which the window and a run without a window read
+// Pages of 2 × 2 cells of 64 × 48 pixels with "{n}" under each picture, in a colour of its own
+// in a band of two lines, on a background no picture has, stored as the user's settings, which the window and a run without a window read
 // alike. The pictures are made in a folder of their own and copied or moved from there.
 class FrontEnds : public ::testing::Test {
  protected:
@@ -162,7 +162,9 @@ class FrontEnds : public ::testing::Test {
     store("FileName", "base");
     store("Ketasu", "3");
     store("Caption", "{n}");
-    store("CaptionSize", "16");
+    store("CaptionSize", "14");
+    store("CaptionLines", "2");
+    store("TextColor", "#ffd700");
     store("Background", "#203040");
     for (int i = 1; i <= kPictures; ++i) {
       QImage image(sizeOf(i), QImage::Format_RGB32);

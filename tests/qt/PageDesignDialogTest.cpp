@@ -176,10 +176,27 @@ TEST_F(DesignDialog, AnUnknownColourIsRefusedWithItsReason) {
   EXPECT_EQ(form->pageDesign().gap, 5);
 }
 
+// A family no installed font has keeps the dialog open, names the families near it, and takes
+// the user to the field.
+TEST_F(DesignDialog, AnUnknownFontIsRefusedWithTheFamiliesNearIt) {
+  field<QLineEdit>("caption")->setText(QStringLiteral("{name}"));
+  field<QLineEdit>("font")->setText(QStringLiteral("Noto Sanz CJK JP"));
+  dialog->accept();
+  EXPECT_FALSE(dialogClosed());
+  EXPECT_TRUE(field<QLabel>("error")->text().contains(QStringLiteral("Noto Sans CJK JP"))) << field<QLabel>("error")->text().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), field<QLineEdit>("font"));
+  EXPECT_EQ(form->pageDesign(), PageDesign{});
+  field<QLineEdit>("font")->setText(QStringLiteral("Noto Sans CJK JP"));
+  dialog->accept();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().font, "Noto Sans CJK JP");
+}
+
 // Tab walks the fields of each column from top to bottom, then to the buttons.
 TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
-  const QStringList expected = {"gap",   "margin",    "background", "chooseColour", "fit",         "frame",  "frame-color",
-                                "paper", "landscape", "dpi",        "caption",      "captionSize", "header", "footer"};
+  const QStringList expected = {"gap",     "margin",      "background", "chooseColour", "fit",          "frame",
+                                "frame-color", "paper", "landscape", "dpi",         "caption",      "captionSize",
+                                "header",  "footer",      "caption-lines", "font", "text-color"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QWidget* focused = QApplication::focusWidget();
@@ -371,6 +388,21 @@ TEST_P(DesignDialogOnScreen, ResizesKeepingItsPreviewAndButtonsInView) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return preview->width() > natural.width(); }, 2000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->previewImage().width() > natural.width(); }, 2000))
       << "the preview is not drawn at its new size";
+}
+
+// Every field is reached from the keyboard by a letter of its own.
+TEST_P(DesignDialogOnScreen, EveryAccessKeyIsItsOwn) {
+  QStringList captions;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) captions << label->text();
+  for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) captions << button->text();
+  QString keys;
+  for (const QString& caption : captions) {
+    const qsizetype amp = caption.indexOf(u'&');
+    if (amp < 0 || amp + 1 >= caption.size()) continue;
+    const QChar key = caption[amp + 1].toUpper();
+    EXPECT_FALSE(keys.contains(key)) << "access key " << QString(key).toStdString() << " twice, again in " << caption.toStdString();
+    keys += key;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesignDialogOnScreen, ::testing::Values(Language::Japanese, Language::English),

@@ -10,15 +10,16 @@ QRect drawDesignTexts(QImage& page, const PageDesign& design, const page_geometr
                       const TemplateValues& values) {
   const QRgb background = design.background.rgb();
   QRect drawn;
-  const auto draw = [&](const QString& text, const QRect& band) {
+  const auto draw = [&](const QString& text, const QRect& band, int lines) {
     if (text.isEmpty() || band.isEmpty()) return;
-    drawTextLine(page, band, expandTemplate(text, values), background, design.captionSize);
+    drawTextLines(page, band, expandTemplate(text, values), background,
+                  TextStyle{design.captionSize, lines, design.font, design.textColour});
     drawn |= band;
   };
-  draw(design.caption, page_geometry::captionRect(frame, index));
+  draw(design.caption, page_geometry::captionRect(frame, index), design.captionLines);
   if (index == 0) {
-    draw(design.header, page_geometry::headerRect(frame));
-    draw(design.footer, page_geometry::footerRect(frame));
+    draw(design.header, page_geometry::headerRect(frame), 1);
+    draw(design.footer, page_geometry::footerRect(frame), 1);
   }
   return drawn;
 }

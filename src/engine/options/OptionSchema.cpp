@@ -54,6 +54,7 @@ bool readColour(const QString& text, QColor& into) {
 constexpr int kMaxSpacing = 10000;
 constexpr int kMaxTextSize = 1000;
 constexpr int kMaxDpi = 9600;
+constexpr int kMaxCaptionLines = 3;
 
 const OptionRow kRows[] = {
     WHOLE_ROW("Gap", "0", design.gap, 0, kMaxSpacing, "gap", option_texts::gap),
@@ -72,6 +73,20 @@ const OptionRow kRows[] = {
      option_texts::fill},
     {"Caption", "", OptionRow::Kind::Text, 0, 0, "caption", "TEMPLATE", TEXT(design.caption), option_texts::caption},
     WHOLE_ROW("CaptionSize", "12", design.captionSize, 1, kMaxTextSize, "caption-size", option_texts::captionSize),
+    {"CaptionLines", "1", OptionRow::Kind::Whole, 1, kMaxCaptionLines, "caption-lines", "N",
+     [](const PageOptions& o) { return QString::number(o.design.captionLines); },
+     [](PageOptions& o, const QString& t) { return readWhole(t, 1, kMaxCaptionLines, o.design.captionLines); },
+     option_texts::captionLines, option_texts::captionLinesLabel, false, OptionRow::Section::Texts},
+    {"Font", "", OptionRow::Kind::Text, 0, 0, "font", "FAMILY", TEXT(design.font), option_texts::font,
+     option_texts::fontLabel, true, OptionRow::Section::Texts},
+    {"TextColor", "", OptionRow::Kind::Colour, 0, 0, "text-color", "COLOR",
+     [](const PageOptions& o) { return o.design.textColour.isValid() ? o.design.textColour.name() : QString(); },
+     [](PageOptions& o, const QString& t) {
+       if (!t.trimmed().isEmpty()) return readColour(t, o.design.textColour);
+       o.design.textColour = QColor();
+       return true;
+     },
+     option_texts::textColour, option_texts::textColourLabel, true, OptionRow::Section::Texts},
     {"Header", "", OptionRow::Kind::Text, 0, 0, "header", "TEMPLATE", TEXT(design.header), option_texts::header},
     {"Footer", "", OptionRow::Kind::Text, 0, 0, "footer", "TEMPLATE", TEXT(design.footer), option_texts::footer},
     {"Frame", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "frame", "N",

@@ -20,7 +20,15 @@ QString captionSize() {
   return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡");
 }
 QString header() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡"); }
-QString footer() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡"); }
+QString footer() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }
+QString captionLines() {
+  return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝを折り返す最大の行数､1 から 3(省略時 1)｡入りきらない部分は中ほどを…で省きます｡");
+}
+QString font() { return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰのﾌｫﾝﾄ名(省略時 Noto Sans CJK JP)｡"); }
+QString textColour() {
+  return QCoreApplication::translate("Batch", "文字の色: #rrggbb または色の名前(省略時: 背景色に合わせて黒か白)｡");
+}
+QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡"); }
 QString frameColour() { return QCoreApplication::translate("Batch", "画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡"); }
 
 QString existing() {
@@ -32,5 +40,12 @@ QString storedValuesRefused(const QString& list) {
 }
 QString frameLabel() { return QCoreApplication::translate("PageDesign", "枠線(&F)"); }
 QString frameColourLabel() { return QCoreApplication::translate("PageDesign", "枠線の色(&A)"); }
+QString captionLinesLabel() { return QCoreApplication::translate("PageDesign", "キャプションの行数(&W)"); }
+QString fontLabel() { return QCoreApplication::translate("PageDesign", "フォント(&Y)"); }
+QString textColourLabel() { return QCoreApplication::translate("PageDesign", "文字の色(&H)"); }
+QString unknownFont(const QString& family, const QStringList& closest) {
+  if (closest.isEmpty()) return QCoreApplication::translate("PageDesign", "フォント「%1」が見つかりません。").arg(family);
+  return QCoreApplication::translate("PageDesign", "フォント「%1」が見つかりません。近い名前: %2").arg(family, closest.join(QStringLiteral(", ")));
+}
 
 }  // namespace option_texts

@@ -13,6 +13,9 @@ QString caption();
 QString captionSize();
 QString header();
 QString footer();
+QString captionLines();
+QString font();
+QString textColour();
 QString frame();
 QString frameColour();
 QString existing();
@@ -21,4 +24,9 @@ QString storedValuesRefused(const QString& list);
 // Labels of the page-design dialog's fields.
 QString frameLabel();
 QString frameColourLabel();
+QString captionLinesLabel();
+QString fontLabel();
+QString textColourLabel();
+// A family no installed font has, and the installed ones whose names come closest.
+QString unknownFont(const QString& family, const QStringList& closest);
 }  // namespace option_texts

@@ -11,7 +11,7 @@ page_geometry::PageFrame designedFrame(const PageDesign& design, QSize page, int
   frame.margin = design.margin;
   frame.headerHeight = design.header.isEmpty() ? 0 : band;
   frame.footerHeight = design.footer.isEmpty() ? 0 : band;
-  frame.captionHeight = design.caption.isEmpty() ? 0 : band;
+  frame.captionHeight = design.caption.isEmpty() ? 0 : page_geometry::captionBandHeight(design.captionSize, design.captionLines);
   frame.plainCell = plainCell;
   return frame;
 }

@@ -14,6 +14,9 @@ struct PageDesign {
   Fitting fitting = Fitting::Fit;       // whole picture with bands, or the cell covered
   QString caption;  // template of the line under each picture; empty for none
   int captionSize = 12;  // pixels
+  int captionLines = 1;  // the most lines a caption wraps onto before it is cut short
+  QString font;          // the family of the texts; empty for Noto Sans CJK JP
+  QColor textColour;     // invalid: black or white, whichever contrasts with the background
   QString header;   // templates of the page's top and bottom lines; empty for none
   QString footer;
   QString paper;    // a paper name ("A4", "A4-landscape"); empty: the page is sized in pixels

@@ -68,6 +68,12 @@ QRect footerRect(const PageFrame& f) {
 
 int textBandHeight(int textSize) { return textSize <= 0 ? 0 : textSize + (textSize + 1) / 2; }
 
+int textLinePitch(int textSize) { return textSize + (textSize + 3) / 4; }
+
+int captionBandHeight(int textSize, int lines) {
+  return textSize <= 0 ? 0 : textBandHeight(textSize) + (std::max(lines, 1) - 1) * textLinePitch(textSize);
+}
+
 QRect coverRect(QSize areaSize, QSize natural) {
   if (areaSize.isEmpty() || natural.isEmpty()) return {};
   const double scale = std::max(double(areaSize.width()) / natural.width(), double(areaSize.height()) / natural.height());

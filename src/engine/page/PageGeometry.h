@@ -43,6 +43,11 @@ QRect footerRect(const PageFrame& frame);
 // The height of a band holding one line of text of this pixel size: half as much again, so the
 // line (a CJK font's ascent and descent come to about 1.45 of its size) has air above and below.
 int textBandHeight(int textSize);
+// How far each further line of a wrapped caption lies below the one before: a quarter more than
+// the size, so the lines neither touch nor drift apart.
+int textLinePitch(int textSize);
+// The band under each picture for a caption of at most this many lines.
+int captionBandHeight(int textSize, int lines);
 
 // Where a picture of natural size is drawn to cover an area of areaSize, aspect kept and
 // centred: the smallest such rectangle, with its overhang split evenly between the two sides
