@@ -301,6 +301,18 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
             <numerusform>%n files could not be read and were passed over</numerusform>
         </translation>
     </message>
+    <message>
+        <source>次のいずれか: %1</source>
+        <translation>one of: %1</translation>
+    </message>
+    <message>
+        <source>--fill で切り取る位置: 両端を同じだけ(centre､省略時)か､目を引く部分を残すように(attention)｡</source>
+        <translation>Where --fill crops: evenly on both sides (centre, default) or keeping what draws the eye (attention).</translation>
+    </message>
+    <message>
+        <source>PDF の文書情報に書く題名(省略時: PDF のﾌｧｲﾙ名から拡張子を除いたもの)｡</source>
+        <translation>Title written into the PDF&apos;s document information (default: the PDF&apos;s file name without its extension).</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -791,6 +803,22 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>文字が大きすぎて画像の入る場所がありません｡(このﾍﾟｰｼﾞでは %1 画素まで)</source>
         <translation>The text leaves the pictures no room. (At most %1 pixels on this page)</translation>
+    </message>
+    <message>
+        <source>切り抜く位置(&amp;S)</source>
+        <translation>Crop po&amp;sition</translation>
+    </message>
+    <message>
+        <source>PDF のタイトル(&amp;H)</source>
+        <translation>PDF docume&amp;nt title</translation>
+    </message>
+    <message>
+        <source>中央</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>被写体に合わせる</source>
+        <translation>Keep the subject</translation>
     </message>
 </context>
 <context>

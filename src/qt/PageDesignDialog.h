@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/options/OptionSchema.h"
 #include "window/PageDesignEntry.h"
 
 #include <QDialog>
@@ -17,7 +18,6 @@ class QPushButton;
 class QRadioButton;
 class QFormLayout;
 class QSpinBox;
-struct OptionRow;
 
 // ページの詳細設定: the page-design options with a preview of one page filled with the sample
 // photograph. OK takes the fields into the form; Cancel and Escape leave it as it was.
@@ -37,7 +37,8 @@ class PageDesignDialog : public QDialog {
   QWidget* buildTexts();
   QWidget* buildPaper();
   // The options of the schema that have a field of their own, each made from its row.
-  void addSchemaFields(QFormLayout* form, QWidget* group);
+  // The fields of the option schema's rows that are in this group of the dialog.
+  void addSchemaFields(QFormLayout* form, QWidget* group, OptionRow::DialogGroup which);
   void showEntry(const PageDesignEntry& entry);
   void showSchemaFields(const PageDesign& design);
   // The design the fields stand for, the schema's fields included; or why they cannot be taken.

@@ -70,6 +70,14 @@ const OptionRow kRows[] = {
        return true;
      },
      option_texts::fill},
+    {"Crop", "centre", OptionRow::Kind::Choice, 0, 0, "crop", "centre|attention",
+     [](const PageOptions& o) { return o.design.crop == PageDesign::Crop::Attention ? QStringLiteral("attention") : QStringLiteral("centre"); },
+     [](PageOptions& o, const QString& t) {
+       if (t != u"centre" && t != u"attention") return false;
+       o.design.crop = t == u"attention" ? PageDesign::Crop::Attention : PageDesign::Crop::Centre;
+       return true;
+     },
+     option_texts::crop, option_texts::cropLabel, option_texts::cropChoices},
     {"Caption", "", OptionRow::Kind::Text, 0, 0, "caption", "TEMPLATE", TEXT(design.caption), option_texts::caption},
     WHOLE_ROW("CaptionSize", "12", design.captionSize, 1, kMaxTextSize, "caption-size", option_texts::captionSize),
     {"Header", "", OptionRow::Kind::Text, 0, 0, "header", "TEMPLATE", TEXT(design.header), option_texts::header},
@@ -82,6 +90,8 @@ const OptionRow kRows[] = {
      [](const PageOptions& o) { return o.design.frameColour.name(); },
      [](PageOptions& o, const QString& t) { return readColour(t, o.design.frameColour); }, option_texts::frameColour,
      option_texts::frameColourLabel},
+    {"Title", "", OptionRow::Kind::Text, 0, 0, "title", "TEXT", TEXT(design.title), option_texts::title,
+     option_texts::titleLabel, nullptr, OptionRow::DialogGroup::Texts},
     // The paper's flag and the resolution's are read by the command line itself: a paper is
     // checked against the page size options, and the resolution sizes it.
     {"Paper", "", OptionRow::Kind::Text, 0, 0, "", "", TEXT(design.paper), nullptr},

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -15,6 +16,8 @@ class SettingsStore;
 // held to the same limits however it arrives.
 struct OptionRow {
   enum class Kind { Whole, Switch, Text, Colour, Choice };
+  // The group of the page-design dialog a field of the option is in.
+  enum class DialogGroup { Arrangement, Texts };
 
   const char* key;          // in the settings file
   const char* defaultText;  // what the key holds by default; a page is unchanged at it
@@ -31,6 +34,10 @@ struct OptionRow {
   // The label of the option's own field in the page-design dialog, translated; null for an
   // option the dialog shows in a way of its own, or not at all.
   QString (*dialogLabel)() = nullptr;
+  // For a choice with a field of its own: what the field shows for each value of valueName, in
+  // its order.
+  QStringList (*choiceLabels)() = nullptr;
+  DialogGroup dialogGroup = DialogGroup::Arrangement;
 };
 
 std::span<const OptionRow> optionSchema();

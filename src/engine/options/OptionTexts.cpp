@@ -12,6 +12,10 @@ QString background() {
 QString fill() {
   return QCoreApplication::translate("Batch", "画像でｻﾑﾈｲﾙ全体を埋め､はみ出した部分を切り取ります(省略時: 画像全体を収めます)｡");
 }
+QString crop() {
+  return QCoreApplication::translate(
+      "Batch", "--fill で切り取る位置: 両端を同じだけ(centre､省略時)か､目を引く部分を残すように(attention)｡");
+}
 QString caption() {
   return QCoreApplication::translate(
       "Batch", "各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {w} {h} {today} は置き換えられます｡");
@@ -20,8 +24,12 @@ QString captionSize() {
   return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡");
 }
 QString header() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡"); }
-QString footer() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡"); }
+QString footer() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }
+QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡"); }
 QString frameColour() { return QCoreApplication::translate("Batch", "画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡"); }
+QString title() {
+  return QCoreApplication::translate("Batch", "PDF の文書情報に書く題名(省略時: PDF のﾌｧｲﾙ名から拡張子を除いたもの)｡");
+}
 
 QString existing() {
   return QCoreApplication::translate(
@@ -32,5 +40,10 @@ QString storedValuesRefused(const QString& list) {
 }
 QString frameLabel() { return QCoreApplication::translate("PageDesign", "枠線(&F)"); }
 QString frameColourLabel() { return QCoreApplication::translate("PageDesign", "枠線の色(&A)"); }
+QString cropLabel() { return QCoreApplication::translate("PageDesign", "切り抜く位置(&S)"); }
+QString titleLabel() { return QCoreApplication::translate("PageDesign", "PDF のタイトル(&H)"); }
+QStringList cropChoices() {
+  return {QCoreApplication::translate("PageDesign", "中央"), QCoreApplication::translate("PageDesign", "被写体に合わせる")};
+}
 
 }  // namespace option_texts

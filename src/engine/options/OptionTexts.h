@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The help of each option beyond the window's designed controls, defined once; Japanese at the
 // source, translated like the program's other texts.
@@ -9,16 +10,22 @@ QString gap();
 QString margin();
 QString background();
 QString fill();
+QString crop();
 QString caption();
 QString captionSize();
 QString header();
 QString footer();
 QString frame();
 QString frameColour();
+QString title();
 QString existing();
 // Stored values that could not be taken, as "Key=value, …": their defaults are used.
 QString storedValuesRefused(const QString& list);
 // Labels of the page-design dialog's fields.
 QString frameLabel();
 QString frameColourLabel();
+QString cropLabel();
+QString titleLabel();
+// What the crop field shows for centre and attention.
+QStringList cropChoices();
 }  // namespace option_texts
