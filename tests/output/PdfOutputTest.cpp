@@ -4,6 +4,7 @@
 #include "platform/PdfPages.h"
 #include "support/FormFixture.h"
 #include "support/PdfTools.h"
+#include "support/QtPrinters.h"
 #include "support/TestImages.h"
 
 #include <QDir>
