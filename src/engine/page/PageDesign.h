@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QString>
 
-// How a page is designed beyond its grid: spacing, background, fitting, text on the sheet and
-// the paper it is meant for. Every default leaves a page exactly as the grid alone makes it.
+// How a page is designed beyond its grid: spacing, background, fitting, text on the sheet, the
+// paper it is meant for and the title of a document of such pages. Every default leaves a page
+// exactly as the grid alone makes it.
 struct PageDesign {
   enum class Fitting { Fit, Fill };
   // Where a covering picture is cut: evenly on both sides, or away from what draws the eye.
