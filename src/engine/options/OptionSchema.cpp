@@ -71,7 +71,9 @@ const OptionRow kRows[] = {
      },
      option_texts::fill},
     {"Crop", "centre", OptionRow::Kind::Choice, 0, 0, "crop", "centre|attention",
-     [](const PageOptions& o) { return o.design.crop == PageDesign::Crop::Attention ? QStringLiteral("attention") : QStringLiteral("centre"); },
+     [](const PageOptions& o) {
+       return o.design.crop == PageDesign::Crop::Attention ? QStringLiteral("attention") : QStringLiteral("centre");
+     },
      [](PageOptions& o, const QString& t) {
        if (t != u"centre" && t != u"attention") return false;
        o.design.crop = t == u"attention" ? PageDesign::Crop::Attention : PageDesign::Crop::Centre;
