@@ -303,7 +303,7 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>ｷｬﾌﾟｼｮﾝを折り返す最大の行数､1 から 3(省略時 1)｡入りきらない部分は中ほどを…で省きます｡</source>
-        <translation>The most lines a caption wraps onto, 1 to 3 (default 1); what still does not fit loses its middle to "…".</translation>
+        <translation>The most lines a caption wraps onto, 1 to 3 (default 1); what still does not fit loses its middle to &quot;…&quot;.</translation>
     </message>
     <message>
         <source>ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰのﾌｫﾝﾄ名(省略時 Noto Sans CJK JP)｡</source>
@@ -312,6 +312,18 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>文字の色: #rrggbb または色の名前(省略時: 背景色に合わせて黒か白)｡</source>
         <translation>Colour of the text: #rrggbb or a colour name (default: black or white, whichever contrasts with the background).</translation>
+    </message>
+    <message>
+        <source>次のいずれか: %1</source>
+        <translation>one of: %1</translation>
+    </message>
+    <message>
+        <source>--fill で切り取る位置: 両端を同じだけ(centre､省略時)か､目を引く部分を残すように(attention)｡</source>
+        <translation>Where --fill crops: evenly on both sides (centre, default) or keeping what draws the eye (attention).</translation>
+    </message>
+    <message>
+        <source>PDF の文書情報に書く題名(省略時: PDF のﾌｧｲﾙ名から拡張子を除いたもの)｡</source>
+        <translation>Title written into the PDF&apos;s document information (default: the PDF&apos;s file name without its extension).</translation>
     </message>
 </context>
 <context>
@@ -814,15 +826,11 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     </message>
     <message>
         <source>キャプションの行数(&amp;W)</source>
-        <translation>Caption li&amp;nes</translation>
+        <translation>Caption &amp;height in lines</translation>
     </message>
     <message>
         <source>フォント(&amp;Y)</source>
         <translation>Font famil&amp;y</translation>
-    </message>
-    <message>
-        <source>文字の色(&amp;H)</source>
-        <translation>Te&amp;xt colour</translation>
     </message>
     <message>
         <source>フォント「%1」が見つかりません。</source>
@@ -831,6 +839,26 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>フォント「%1」が見つかりません。近い名前: %2</source>
         <translation>No installed font is called &quot;%1&quot;. Close names: %2</translation>
+    </message>
+    <message>
+        <source>文字の色(&amp;J)</source>
+        <translation>Te&amp;xt colour</translation>
+    </message>
+    <message>
+        <source>切り抜く位置(&amp;S)</source>
+        <translation>Crop po&amp;sition</translation>
+    </message>
+    <message>
+        <source>PDF のタイトル(&amp;H)</source>
+        <translation>PDF docume&amp;nt title</translation>
+    </message>
+    <message>
+        <source>中央</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>被写体に合わせる</source>
+        <translation>Keep the subject</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,8 @@ QString makeSeeds(const QString& folder) {
         }, "not a 300x320 page of 3x4 cells");
   check("every-option-changed",
         iniOf(with(everyKeyAtItsDefault(),
-                   {{"Gap", "4"}, {"Margin", "8"}, {"Background", "#336699"}, {"Fill", "1"}, {"Caption", "photo"},
-                    {"CaptionSize", "10"}, {"Header", "head"}, {"Footer", "foot"}, {"Frame", "2"}, {"FrameColor", "red"},
+                   {{"Gap", "4"}, {"Margin", "8"}, {"Background", "#336699"}, {"Fill", "1"}, {"Crop", "attention"}, {"Caption", "photo"},
+                    {"CaptionSize", "10"}, {"Header", "head"}, {"Footer", "foot"}, {"Frame", "2"}, {"FrameColor", "red"}, {"Title", "(title)"},
                     {"Paper", "A4"}, {"Dpi", "72"}, {"SaveFormat", "png"}, {"SortOrder", "name"}, {"SortReverse", "1"},
                     {"Recursive", "1"}, {"Index", "1"}, {"WatchExisting", "place"}, {"SaveMode", "1"}, {"FileName", "pages"}})),
         [](const Read& read) { return read.setup.setup && read.options.refused.isEmpty(); }, "refused");

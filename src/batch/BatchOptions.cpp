@@ -55,6 +55,7 @@ QString expectedValue(const OptionRow& row) {
   switch (row.kind) {
     case OptionRow::Kind::Whole: return batch_texts::wholeNumber(row.minimum, row.maximum);
     case OptionRow::Kind::Colour: return batch_texts::colourExpected();
+    case OptionRow::Kind::Choice: return batch_texts::oneOf(QString::fromLatin1(row.valueName));
     default: return {};
   }
 }

@@ -48,6 +48,9 @@ QString columnsByRows() { return QCoreApplication::translate("Batch", "COLUMNSxR
 QString pageFormats() { return QCoreApplication::translate("Batch", "jpg､bmp､png､webp､tif または pdf"); }
 QString enOrJa() { return QCoreApplication::translate("Batch", "en または ja"); }
 QString colourExpected() { return QCoreApplication::translate("Batch", "#rrggbb または色の名前(white､navy など)"); }
+QString oneOf(const QString& values) {
+  return QCoreApplication::translate("Batch", "次のいずれか: %1").arg(QString(values).replace(u'|', u' '));
+}
 QString paperExpected(const QString& names) {
   return QCoreApplication::translate("Batch", "次のいずれか(-landscape を付けても可): %1").arg(names);
 }

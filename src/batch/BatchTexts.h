@@ -35,6 +35,8 @@ QString columnsByRows();
 QString pageFormats();
 QString enOrJa();
 QString colourExpected();
+// One of the values of a choice, as its help lists them ("place|skip").
+QString oneOf(const QString& values);
 QString paperExpected(const QString& names);
 QString paperAndSizeTogether();
 QString paperTooLarge(const QString& paper, int dpi);

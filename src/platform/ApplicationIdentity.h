@@ -8,3 +8,5 @@ void setApplicationIdentity();
 
 // The program's name, the same in every language: the title of its messages and dialogs.
 QString programName();
+// Its version, "major.minor.patch".
+QString programVersion();

@@ -2,7 +2,9 @@
 
 #include "platform/ReasonTexts.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/FileReplacement.h"
 
@@ -20,6 +22,38 @@ QByteArray number(double value) {
 QByteArray drawing(QSizeF page, QRectF image) {
   return "q " + number(image.width()) + " 0 0 " + number(image.height()) + ' ' + number(image.left()) + ' ' +
          number(page.height() - image.bottom()) + " cm /Im0 Do Q\n";
+}
+
+// A text string: printable ASCII as it is, between parentheses, with the three characters that
+// would end or escape it escaped; anything else as UTF-16 with its byte order mark, in hex, which
+// every reader takes and no character can break out of.
+QByteArray textString(const QString& text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+  if (plain) {
+    QByteArray literal = "(";
+    for (const QChar c : text) {
+      if (c == u'(' || c == u')' || c == u'\\') literal += '\\';
+      literal += char(c.unicode());
+    }
+    return literal + ')';
+  }
+  QByteArray utf16 = "\xFE\xFF";
+  for (const QChar c : text) utf16.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+  return '<' + utf16.toHex().toUpper() + '>';
+}
+
+// A date as PDF writes it: D:YYYYMMDDHHmmSS and the offset from UTC, +HH'mm'.
+QByteArray dateString(const QDateTime& when) {
+  const int offset = when.offsetFromUtc() / 60;
+  const int away = std::abs(offset);
+  return "(D:" + when.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + (offset < 0 ? '-' : '+') +
+         QByteArray::number(away / 60).rightJustified(2, '0') + '\'' + QByteArray::number(away % 60).rightJustified(2, '0') +
+         "')";
+}
+
+QByteArray informationDictionary(const PdfDocumentInfo& info) {
+  return "<< /Title " + textString(info.title) + " /Producer " + textString(info.producer) + " /CreationDate " +
+         dateString(info.created) + " >>";
 }
 
 // Writes numbered objects and remembers where each starts, for the cross-reference table.
@@ -41,12 +75,12 @@ class PdfStream {
     return raw(QByteArray::number(id) + " 0 obj\n" + dictionary + "\nstream\n");
   }
   bool endStream() { return raw("\nendstream\nendobj\n"); }
-  bool finish(int root) {
+  bool finish(int root, int info) {
     const qint64 tableStart = written_;
     QByteArray table = "xref\n0 " + QByteArray::number(offsets_.size() + 1) + "\n0000000000 65535 f \n";
     for (qint64 offset : offsets_) table += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     table += "trailer\n<< /Size " + QByteArray::number(offsets_.size() + 1) + " /Root " + QByteArray::number(root) +
-             " 0 R >>\nstartxref\n" + QByteArray::number(tableStart) + "\n%%EOF\n";
+             " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" + QByteArray::number(tableStart) + "\n%%EOF\n";
     return raw(table);
   }
 
@@ -82,8 +116,9 @@ QString PdfPages::add(const QByteArray& jpeg, QSize pixels, QSizeF page, QRectF 
   return {};
 }
 
-QString PdfPages::write(const QString& path) {
-  // Objects: 1 the catalogue, 2 the page tree, then three for each page (page, drawing, picture).
+QString PdfPages::write(const QString& path, const PdfDocumentInfo& info) {
+  // Objects: 1 the catalogue, 2 the page tree, then three for each page (page, drawing, picture),
+  // and last the document information.
   const auto pageObject = [](std::size_t index) { return int(3 + 3 * index); };
   QString storeError;
   const QString failure = replaceFile(path, [&](FileSink& sink) {
@@ -121,7 +156,8 @@ QString PdfPages::write(const QString& path) {
       }
       if (!pdf.endStream()) return false;
     }
-    return pdf.finish(1);
+    const int infoObject = pageObject(pages_.size());
+    return pdf.object(infoObject, informationDictionary(info)) && pdf.finish(1, infoObject);
   });
   return storeError.isEmpty() ? failure : storeError;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -8,6 +9,13 @@
 #include <QTemporaryFile>
 
 #include <vector>
+
+// What a PDF says of itself in its document information.
+struct PdfDocumentInfo {
+  QString title;
+  QDateTime created;
+  QString producer;  // the program that wrote it, with its version
+};
 
 // The pages of a PDF being gathered, one JPEG picture each. The JPEG bytes go into the PDF as
 // they are (a DCTDecode image), so a page costs what its JPEG costs. They wait in a temporary
@@ -19,9 +27,9 @@ class PdfPages {
   // from the page's top-left corner). The reason on failure, empty when the page was added.
   QString add(const QByteArray& jpeg, QSize pixels, QSizeF page, QRectF image);
   int count() const { return int(pages_.size()); }
-  // Writes the PDF of every page added so far; the reason on failure, empty on success. The
-  // pages stay, so a failed write can be tried again elsewhere.
-  QString write(const QString& path);
+  // Writes the PDF of every page added so far, with its document information; the reason on
+  // failure, empty on success. The pages stay, so a failed write can be tried again elsewhere.
+  QString write(const QString& path, const PdfDocumentInfo& info);
 
  private:
   struct Page {

@@ -70,6 +70,22 @@ QSpinBox* pixelSpin(const char* key, QWidget* parent) {
   return spin;
 }
 
+// A choice of the row's values, each shown by its label.
+QComboBox* choiceBox(const OptionRow& row, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  const QStringList values = QString::fromLatin1(row.valueName).split(u'|');
+  const QStringList labels = row.choiceLabels();
+  for (qsizetype i = 0; i < values.size(); ++i) box->addItem(labels.value(i, values[i]), values[i]);
+  return box;
+}
+
+// What a field of a row holds, as the row takes it.
+QString schemaFieldText(const QWidget* field) {
+  if (const auto* spin = qobject_cast<const QSpinBox*>(field)) return QString::number(spin->value());
+  if (const auto* choice = qobject_cast<const QComboBox*>(field)) return choice->currentData().toString();
+  return qobject_cast<const QLineEdit*>(field)->text().trimmed();
+}
+
 }  // namespace
 
 PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
@@ -171,7 +187,7 @@ QWidget* PageDesignDialog::buildArrangement() {
   fitting->addWidget(fill_);
   form->addRow(QString(), fitting);
 
-  addSchemaFields(form, group, OptionRow::Section::Arrangement);
+  addSchemaFields(form, group, OptionRow::DialogGroup::Arrangement);
   return group;
 }
 
@@ -190,7 +206,7 @@ QWidget* PageDesignDialog::buildTexts() {
   form->addRow(texts::captionSize(), captionSize_);
   header_ = templateField("header", texts::header());
   footer_ = templateField("footer", texts::footer());
-  addSchemaFields(form, group, OptionRow::Section::Texts);
+  addSchemaFields(form, group, OptionRow::DialogGroup::Texts);
   auto* hint = new QLabel(texts::tokenHint(), group);
   hint->setObjectName(QStringLiteral("tokenHint"));
   hint->setEnabled(false);  // shown as a quiet note
@@ -259,6 +275,7 @@ void PageDesignDialog::watchForChanges() {
   for (const auto& [row, field] : schemaFields_) {
     if (auto* spin = qobject_cast<QSpinBox*>(field)) connect(spin, &QSpinBox::valueChanged, this, changed);
     if (auto* line = qobject_cast<QLineEdit*>(field)) connect(line, &QLineEdit::textChanged, this, changed);
+    if (auto* choice = qobject_cast<QComboBox*>(field)) connect(choice, &QComboBox::currentIndexChanged, this, changed);
   }
   connect(background_, &QLineEdit::textChanged, this, [this, changed] {
     error_->hide();
@@ -289,15 +306,17 @@ void PageDesignDialog::showColourSwatch() {
   colourButton_->setIcon(QIcon(swatch));
 }
 
-void PageDesignDialog::addSchemaFields(QFormLayout* form, QWidget* group, OptionRow::Section section) {
+void PageDesignDialog::addSchemaFields(QFormLayout* form, QWidget* group, OptionRow::DialogGroup which) {
   for (const OptionRow& row : optionSchema()) {
-    if (!row.dialogLabel || row.section != section) continue;
+    if (!row.dialogLabel || row.dialogGroup != which) continue;
     QWidget* field = nullptr;
     if (row.kind == OptionRow::Kind::Whole) {
       auto* spin = pixelSpin(row.key, group);
       if (!row.inPixels) spin->setSuffix(QString());
       field = spin;
-    } else
+    } else if (row.choiceLabels)
+      field = choiceBox(row, group);
+    else
       field = new QLineEdit(group);
     field->setObjectName(QString::fromLatin1(row.flag));
     form->addRow(row.dialogLabel(), field);
@@ -310,6 +329,7 @@ void PageDesignDialog::showSchemaFields(const PageDesign& design) {
   for (const auto& [row, field] : schemaFields_) {
     if (auto* spin = qobject_cast<QSpinBox*>(field)) spin->setValue(number_text::readInt32(row->text(options)).value_or(0));
     if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(row->text(options));
+    if (auto* choice = qobject_cast<QComboBox*>(field)) choice->setCurrentIndex(std::max(0, choice->findData(row->text(options))));
   }
 }
 
@@ -318,8 +338,7 @@ PageDesignReading PageDesignDialog::reading() const {
   if (!read.design) return read;
   PageOptions options{*read.design, {}, {}};
   for (const auto& [row, field] : schemaFields_) {
-    const auto* spin = qobject_cast<const QSpinBox*>(field);
-    const QString text = spin ? QString::number(spin->value()) : qobject_cast<const QLineEdit*>(field)->text().trimmed();
+    const QString text = schemaFieldText(field);
     if (!row->take(options, text)) return {std::nullopt, texts::unknownColour(text)};
   }
   if (const QString unknown = fontProblem(options.design.font); !unknown.isEmpty()) return {std::nullopt, unknown};

@@ -41,7 +41,8 @@ class PageDesignDialog : public QDialog {
   QWidget* buildTexts();
   QWidget* buildPaper();
   // The options of the schema that have a field of their own, each made from its row.
-  void addSchemaFields(QFormLayout* form, QWidget* group, OptionRow::Section section);
+  // The fields of the option schema's rows that are in this group of the dialog.
+  void addSchemaFields(QFormLayout* form, QWidget* group, OptionRow::DialogGroup which);
   void showEntry(const PageDesignEntry& entry);
   void showSchemaFields(const PageDesign& design);
   // The design the fields stand for, the schema's fields included; or why they cannot be taken.

@@ -13,7 +13,7 @@ PageNaming Form1::pageNaming() const {
 // The page field's change handler keeps it a positive number; 1 is what it makes of anything else.
 FullPage Form1::fullPage() const {
   return {PicThumDest, number_text::readInt16(textPage.text()).value_or(1), filledCells(), Slider1.value(), pageDesign_.dpi,
-          pageDesign_.paper};
+          pageDesign_.paper, pageDesign_.title};
 }
 
 QString Form1::MakeSaveName(const std::int16_t& page) const { return pageNaming().pageName(page); }

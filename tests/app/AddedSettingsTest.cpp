@@ -37,6 +37,7 @@ TEST_F(AddedSettings, ValuesTheFormCannotTakeFallBackToTheDefault) {
   store("Gap", QStringLiteral("-3"));
   store("Background", QStringLiteral("nocolour"));
   store("Fill", QStringLiteral("2"));
+  store("Crop", QStringLiteral("Attention"));  // the values are lower case, as the command line's
   store("CaptionSize", QStringLiteral("0"));
   store("Dpi", QStringLiteral("99999999999"));
   load();

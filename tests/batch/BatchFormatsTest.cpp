@@ -56,6 +56,7 @@ TEST_P(BatchFormat, WritesThePagesInTheFormatAsked) {
     const PdfInfo info = readPdfInfo(first);
     ASSERT_EQ(info.error, QString());
     EXPECT_EQ(info.pages, 2);
+    EXPECT_EQ(info.title, QStringLiteral("Quiltra001-002"));  // without --title, the file's name
     page = renderPdfPage(first, 1, 96);  // no --dpi: the PDF page is the pixels at 96 dpi
   } else {
     page = QImage(first);
@@ -71,5 +72,24 @@ TEST_P(BatchFormat, WritesThePagesInTheFormatAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, BatchFormat, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --title reaches the PDF's document information as it was typed, Japanese, parentheses and
+// backslashes included.
+TEST(BatchPdf, IsTitledFromTheCommandLine) {
+  QTemporaryDir temp;
+  const QDir root(temp.path());
+  const QString picture = root.filePath(QStringLiteral("p.png"));
+  ASSERT_TRUE(gradientImage(QSize(32, 24)).save(picture));
+  const QString title = QStringLiteral("旅の写真 (1) C:\\夏");
+  const BatchCommand command = parseBatchCommand(
+      {"pixquilt", "--batch", "--size", "64x48", "--format", "pdf", "--title", title, "--out", temp.path(), picture}, 1, temp.path());
+  ASSERT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
+  MemorySettingsStore stored;
+  const BatchOutcome outcome = runBatch(command.options, stored);
+  ASSERT_EQ(outcome.exitStatus, batch_exit::kOk) << outcome.problems.join(u'\n').toStdString();
+  const PdfInfo info = readPdfInfo(root.filePath(QStringLiteral("Quiltra001-001.pdf")));
+  ASSERT_EQ(info.error, QString());
+  EXPECT_EQ(info.title, title);
+}
 
 }  // namespace

@@ -125,6 +125,41 @@ TEST(BatchFrameCommandLine, TakesAWidthAndAColourAndRefusesWhatIsNeither) {
   EXPECT_TRUE(help.text.contains(QStringLiteral("--frame-color <COLOR>"))) << help.text.toStdString();
 }
 
+// --crop attention keeps an off-centre subject in the cell, for a wide picture and a tall one,
+// where the default centre crop cuts into it; another value is refused with the ones it takes.
+TEST_F(BatchDesign, AttentionCropKeepsAnOffCentreSubject) {
+  const QRgb red = qRgb(230, 40, 40), yellow = qRgb(250, 200, 30);
+  // Each fills a 100 × 100 cell; the subjects come out 50 × 50.
+  const QString wide = picture(QStringLiteral("wide.png"), subjectOnGrey({400, 200}, {300, 50, 100, 100}, red, yellow));
+  const QString tall = picture(QStringLiteral("tall.png"), subjectOnGrey({200, 400}, {50, 8, 100, 100}, red, yellow));
+  const auto page = [&](const char* crop) {
+    QStringList arguments{"pixquilt", "--batch", "--size", "200x100", "--grid", "2x1", "--format", "png", "--fill", "--overwrite",
+                          "--out", options.outFolder, wide, tall};
+    if (*crop) arguments << QStringLiteral("--crop") << QString::fromLatin1(crop);
+    const BatchCommand command = parseBatchCommand(arguments, 1, temp.path());
+    EXPECT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
+    options = command.options;
+    return firstPage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage centred = page("");
+  const QImage kept = page("attention");
+  ASSERT_EQ(kept.size(), QSize(200, 100));
+  for (const int left : {0, 100}) {
+    SCOPED_TRACE(left == 0 ? "wide" : "tall");
+    const QRect centredSubject = subjectBounds(centred.copy(left, 0, 100, 100));
+    const QRect keptSubject = subjectBounds(kept.copy(left, 0, 100, 100));
+    EXPECT_LT(centredSubject.width() * centredSubject.height(), 50 * 50 * 3 / 4);
+    EXPECT_NEAR(keptSubject.width(), 50, 2);
+    EXPECT_NEAR(keptSubject.height(), 50, 2);
+  }
+  EXPECT_EQ(page("centre"), centred);
+
+  const BatchCommand refused = parseBatchCommand({"pixquilt", "--batch", "--crop", "middle", "a.jpg"}, 1, QStringLiteral("/"));
+  EXPECT_EQ(refused.kind, BatchCommand::Kind::UsageError);
+  EXPECT_TRUE(refused.text.contains(QStringLiteral("--crop middle"))) << refused.text.toStdString();
+  EXPECT_TRUE(refused.text.contains(QStringLiteral("centre attention"))) << refused.text.toStdString();
+}
+
 // Stored values beyond every option's limits: each is its default, named in a warning, and no
 // arithmetic on them overflows (the test build traps any that would); the page shows its
 // pictures, not a page of background.

@@ -38,6 +38,7 @@
 #include <memory>
 #include <ostream>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Where the features meet: a drop and a watched folder, each page format, the page index on and
@@ -279,13 +280,20 @@ class FrontEnds : public ::testing::Test {
 enum class FrontEnd { Window, Batch };
 enum class Feed { Drop, Watch };
 
+// Options of the page design a row stores beside the format: none for the rows of the full
+// matrix, one option each for rows that take a front end, a feed and a format through it.
+enum class Design { Plain, AttentionCrop, Titled };
+
 struct MatrixRow {
   std::string name;
   FrontEnd frontEnd;
   Feed feed;
   PageFormat format;
   bool indexed;
+  Design design = Design::Plain;
 };
+
+constexpr const char* kTitle = "夏 (2026) \\ 京都";
 
 void PrintTo(const MatrixRow& row, std::ostream* os) { *os << row.name; }
 
@@ -307,6 +315,10 @@ std::vector<MatrixRow> matrixRows() {
           rows.push_back({std::string(frontEnd == FrontEnd::Window ? "Window_" : "Batch_") + (feed == Feed::Drop ? "Drop_" : "Watch_") +
                               format.name + (indexed ? "_Indexed" : "_Plain"),
                           frontEnd, feed, format.format, indexed});
+  rows.push_back({"Window_Drop_Png_Plain_AttentionCrop", FrontEnd::Window, Feed::Drop, PageFormat::Png, false, Design::AttentionCrop});
+  rows.push_back({"Batch_Watch_Png_Plain_AttentionCrop", FrontEnd::Batch, Feed::Watch, PageFormat::Png, false, Design::AttentionCrop});
+  rows.push_back({"Window_Watch_Pdf_Plain_Titled", FrontEnd::Window, Feed::Watch, PageFormat::Pdf, false, Design::Titled});
+  rows.push_back({"Batch_Drop_Pdf_Indexed_Titled", FrontEnd::Batch, Feed::Drop, PageFormat::Pdf, true, Design::Titled});
   return rows;
 }
 
@@ -369,6 +381,41 @@ class FeatureMatrix : public FrontEnds, public ::testing::WithParamInterface<Mat
     return folder("out");
   }
 
+  // The pictures get a subject near one end, which the attention crop keeps and the centre crop
+  // would cut; or the PDF gets a title.
+  void storeDesign(Design design) {
+    if (design == Design::Titled) store("Title", QString::fromUtf8(kTitle));
+    if (design != Design::AttentionCrop) return;
+    store("Fill", "1");
+    store("Crop", "attention");
+    for (int i = 1; i <= kPictures; ++i) {
+      const QSize size = sizeOf(i);
+      const QRect nearOneEnd = size.width() > size.height() ? QRect(0, 0, size.width() / 4, size.height())
+                                                            : QRect(0, size.height() * 3 / 4, size.width(), size.height() / 4);
+      ASSERT_TRUE(subjectOnGrey(size, nearOneEnd, colourOf(i), 0xff000000).save(made(i)));
+    }
+  }
+
+  // Each cell shows its subject where the reference shows it, whole: the reference itself cut
+  // none of it.
+  void expectSubjectsAsTheReference(const QList<QImage>& pages) {
+    ASSERT_EQ(pages.size(), 2);
+    for (int page = 0; page < 2; ++page)
+      for (int cell = 0; cell < kCells; ++cell) {
+        SCOPED_TRACE(testing::Message() << "page " << page + 1 << ", cell " << cell);
+        const QRect area = page_geometry::pictureRect(frame, cell);
+        const QRect expected = subjectBounds(referencePages[page].copy(area));
+        const QRect shown = subjectBounds(pages[page].copy(area));
+        const QSize natural = sizeOf(page * kCells + cell + 1);
+        if (natural.width() * area.height() != natural.height() * area.width()) {
+          EXPECT_TRUE(expected.left() == 0 || expected.bottom() == area.height() - 1) << "the reference moved no subject to an edge";
+        }
+        for (const auto& [reference, drawn] : {std::pair(expected.left(), shown.left()), std::pair(expected.top(), shown.top()),
+                                               std::pair(expected.right(), shown.right()), std::pair(expected.bottom(), shown.bottom())})
+          EXPECT_NEAR(drawn, reference, 2);
+      }
+  }
+
   QStringList expectedFiles() const {
     const MatrixRow& row = GetParam();
     QStringList files;
@@ -389,6 +436,7 @@ class FeatureMatrix : public FrontEnds, public ::testing::WithParamInterface<Mat
       const QString pdf = out.filePath("base001-002.pdf");
       const PdfInfo info = readPdfInfo(pdf);
       EXPECT_EQ(info.error, QString());
+      EXPECT_EQ(info.title, GetParam().design == Design::Titled ? QString::fromUtf8(kTitle) : QStringLiteral("base001-002"));
       pages = pdfPageImages(pdf);
       EXPECT_EQ(pages.size(), info.pages);
     } else {
@@ -407,6 +455,7 @@ class FeatureMatrix : public FrontEnds, public ::testing::WithParamInterface<Mat
 TEST_P(FeatureMatrix, GivesTheReferencePagesInTheRowsFormat) {
   const MatrixRow& row = GetParam();
   storeFormat(row.format, row.indexed);
+  storeDesign(row.design);
   makeReference();
   if (HasFatalFailure()) return;
 
@@ -417,7 +466,9 @@ TEST_P(FeatureMatrix, GivesTheReferencePagesInTheRowsFormat) {
   if (row.indexed) {
     EXPECT_EQ(readRecords(outFolder, files), referenceRecords);
   }
-  expectPagesAsTheReference(pagesOf(outFolder));
+  const QList<QImage> pages = pagesOf(outFolder);
+  expectPagesAsTheReference(pages);
+  if (row.design == Design::AttentionCrop) expectSubjectsAsTheReference(pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FeatureMatrix, ::testing::ValuesIn(matrixRows()),

@@ -199,7 +199,7 @@ class SinkContract : public ::testing::TestWithParam<SinkCase> {
       const int finished = cell + 1 < kCells ? page_geometry::cellRect(frame, cell + 1).top() : kPage.height();
       output->sink().rowsFinished(canvas, finished, kQuality, 0);
     }
-    SinkResult result = output->page(FullPage{canvas, number, composer.filledCells(kCells), kQuality, 0, {}});
+    SinkResult result = output->page(FullPage{canvas, number, composer.filledCells(kCells), kQuality, 0, {}, {}});
     if (output->sink().gathers() && result.outcome == SaveOutcome::Written) result = output->end();
     return result;
   }

@@ -1,14 +1,18 @@
 #include "engine/sinks/PdfPageGeometry.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/ImageWriter.h"
 #include "platform/PdfPages.h"
 #include "support/FormFixture.h"
 #include "support/PdfTools.h"
+#include "support/QtPrinters.h"
 #include "support/TestImages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cstdlib>
 
 // A drop saved as PDF: one file for the drop's pages, read back by poppler's tools.
 
@@ -66,7 +70,7 @@ TEST(PdfFile, EmbedsEachPagesJpegUnchanged) {
   ASSERT_EQ(pages.add(first.bytes, {120, 90}, {28.8, 21.6}, {0, 0, 28.8, 21.6}), QString());
   ASSERT_EQ(pages.add(second.bytes, {90, 120}, {21.6, 28.8}, {0, 0, 21.6, 28.8}), QString());
   const QString path = temp.filePath(QStringLiteral("two.pdf"));
-  ASSERT_EQ(pages.write(path), QString());
+  ASSERT_EQ(pages.write(path, {}), QString());
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -86,10 +90,44 @@ TEST(PdfFile, AFailedWriteLeavesNothingAndKeepsThePages) {
   const JpegBytes jpeg = encodeJpegBytes(gradientImage(QSize(40, 30)), 80);
   PdfPages pages;
   ASSERT_EQ(pages.add(jpeg.bytes, {40, 30}, {9.6, 7.2}, {0, 0, 9.6, 7.2}), QString());
-  EXPECT_NE(pages.write(temp.filePath(QStringLiteral("missing/one.pdf"))), QString());
+  EXPECT_NE(pages.write(temp.filePath(QStringLiteral("missing/one.pdf")), {}), QString());
   EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-  ASSERT_EQ(pages.write(temp.filePath(QStringLiteral("one.pdf"))), QString());
+  ASSERT_EQ(pages.write(temp.filePath(QStringLiteral("one.pdf")), {}), QString());
   EXPECT_EQ(readPdfInfo(temp.filePath(QStringLiteral("one.pdf"))).pages, 1);
+}
+
+// The document information as another reader decodes it: whatever the title holds (characters
+// that end or escape a PDF string, Japanese, a character beyond the basic plane) comes back as it
+// was given, beside the date and the program.
+TEST(PdfFile, TellsItsTitleDateAndProducer) {
+  struct Case {
+    const char* name;
+    QString title;
+  };
+  const Case cases[] = {
+      {"plain", QStringLiteral("Holiday 2026")},
+      {"parentheses and backslashes", QStringLiteral("a (b) c\\d\\ ((e) f) \\)")},
+      {"unbalanced parentheses", QStringLiteral(")(( x")},
+      {"Japanese", QStringLiteral("夏休み (京都) の写真\\一覧")},
+      {"beyond the basic plane", QStringLiteral("花火 🎆 2026")},
+  };
+  const JpegBytes jpeg = encodeJpegBytes(gradientImage(QSize(40, 30)), 80);
+  // 09:08:07 at nine hours east of UTC is 00:08:07 UTC.
+  const QDateTime created(QDate(2026, 12, 13), QTime(9, 8, 7), Qt::OffsetFromUTC, 9 * 3600);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir temp;
+    PdfPages pages;
+    ASSERT_EQ(pages.add(jpeg.bytes, {40, 30}, {9.6, 7.2}, {0, 0, 9.6, 7.2}), QString());
+    const QString path = temp.filePath(QStringLiteral("titled.pdf"));
+    ASSERT_EQ(pages.write(path, {c.title, created, QStringLiteral("Pixquilt 1.2.3")}), QString());
+    const PdfInfo info = readPdfInfo(path);
+    ASSERT_EQ(info.error, QString());
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_EQ(info.title, c.title);
+    EXPECT_EQ(info.producer, QStringLiteral("Pixquilt 1.2.3"));
+    EXPECT_EQ(QDateTime::fromString(info.created, Qt::ISODate).toUTC(), created.toUTC()) << info.created.toStdString();
+  }
 }
 
 // ---- A drop saved as PDF ----
@@ -235,6 +273,25 @@ TEST_F(PdfDrop, PagesNotWrittenJoinTheNextDropsPdf) {
   const QString pdf = inFolder(QStringLiteral("quiltra001-002.pdf"));
   EXPECT_EQ(readPdfInfo(pdf).pages, 2);
   expectCells(renderPdfPage(pdf, 1, kPageDpi), 1);
+}
+
+// The PDF is titled by its file's name until the design gives it a title; the program and the
+// time it was written are in it either way.
+TEST_F(PdfDrop, IsTitledByItsNameOrTheDesignAndSignedByTheProgram) {
+  form->Image2_OLEDragDrop(pictures(4), true);
+  const PdfInfo named = readPdfInfo(inFolder(QStringLiteral("quiltra001-001.pdf")));
+  ASSERT_EQ(named.error, QString());
+  EXPECT_EQ(named.title, QStringLiteral("quiltra001-001"));
+  EXPECT_EQ(named.producer, QStringLiteral("Pixquilt ") + programVersion());
+  const QDateTime created = QDateTime::fromString(named.created, Qt::ISODate);
+  ASSERT_TRUE(created.isValid()) << named.created.toStdString();
+  EXPECT_LT(std::abs(created.secsTo(QDateTime::currentDateTime())), 600);
+
+  PageDesign design = form->pageDesign();
+  design.title = QStringLiteral("夏の旅 (2) \\ 京都");
+  form->setPageDesign(design);
+  form->Image2_OLEDragDrop(pictures(4), true);
+  EXPECT_EQ(readPdfInfo(inFolder(QStringLiteral("quiltra002-002.pdf"))).title, design.title);
 }
 
 struct PaperCase {

@@ -194,9 +194,9 @@ TEST_F(DesignDialog, AnUnknownFontIsRefusedWithTheFamiliesNearIt) {
 
 // Tab walks the fields of each column from top to bottom, then to the buttons.
 TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
-  const QStringList expected = {"gap",     "margin",      "background", "chooseColour", "fit",          "frame",
-                                "frame-color", "paper", "landscape", "dpi",         "caption",      "captionSize",
-                                "header",  "footer",      "caption-lines", "font", "text-color"};
+  const QStringList expected = {"gap",   "margin",    "background", "chooseColour", "fit",           "crop", "frame",
+                                "frame-color", "paper", "landscape", "dpi", "caption", "captionSize", "header", "footer",
+                                "caption-lines", "font", "text-color", "title"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QWidget* focused = QApplication::focusWidget();
@@ -277,6 +277,42 @@ TEST_F(DesignDialog, TheFrameLineFieldsComeFromTheOptionSchema) {
   form->Form_Unload();
   EXPECT_EQ(stored("Frame"), "5");
   EXPECT_EQ(stored("FrameColor"), "#ff0000");
+}
+
+// The crop is a choice of the option schema: its field lists the row's values by their labels,
+// shows the form's, and the one chosen reaches the form and the settings.
+TEST_F(DesignDialog, TheCropFieldOffersTheSchemasChoices) {
+  auto* crop = field<QComboBox>("crop");
+  ASSERT_TRUE(crop);
+  ASSERT_EQ(crop->count(), 2);
+  EXPECT_EQ(crop->itemText(0), "中央");
+  EXPECT_EQ(crop->itemData(1).toString(), "attention");
+  EXPECT_EQ(crop->currentData().toString(), "centre");
+  alt(Qt::Key_S);
+  EXPECT_EQ(QApplication::focusWidget(), crop);
+  field<QRadioButton>("fill")->setChecked(true);
+  crop->setCurrentIndex(1);
+  dialog->accept();
+  ASSERT_TRUE(dialogClosed());
+  EXPECT_EQ(form->pageDesign().crop, PageDesign::Crop::Attention);
+  form->Form_Unload();
+  EXPECT_EQ(stored("Crop"), "attention");
+}
+
+// The PDF's title is a text row of the schema, in the group of texts: what is typed there, as it
+// is, reaches the form and the settings.
+TEST_F(DesignDialog, ThePdfTitleFieldComesFromTheOptionSchema) {
+  auto* title = field<QLineEdit>("title");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text(), "");
+  alt(Qt::Key_H);
+  EXPECT_EQ(QApplication::focusWidget(), title);
+  title->setText(QStringLiteral("夏 (2026) \\ 京都"));
+  dialog->accept();
+  ASSERT_TRUE(dialogClosed());
+  EXPECT_EQ(form->pageDesign().title, QStringLiteral("夏 (2026) \\ 京都"));
+  form->Form_Unload();
+  EXPECT_EQ(stored("Title"), "夏 (2026) \\ 京都");
 }
 
 // A design that leaves no room for the pictures cannot be taken: OK stays off and the dialog says

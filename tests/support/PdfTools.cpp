@@ -22,7 +22,8 @@ QByteArray run(const QString& program, const QStringList& arguments, QString& er
 
 PdfInfo readPdfInfo(const QString& path) {
   PdfInfo info;
-  const QString text = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {path}, info.error));
+  const QString text = QString::fromUtf8(
+      run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-isodates"), path}, info.error));
   if (!info.error.isEmpty()) return info;
   const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(text);
   const QRegularExpressionMatch size =
@@ -33,6 +34,14 @@ PdfInfo readPdfInfo(const QString& path) {
   }
   info.pages = pages.captured(1).toInt();
   info.firstPageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+  const auto field = [&](const char* name) {
+    return QRegularExpression(QStringLiteral("^%1:[ ]+(.*)$").arg(QLatin1String(name)), QRegularExpression::MultilineOption)
+        .match(text)
+        .captured(1);
+  };
+  info.title = field("Title");
+  info.producer = field("Producer");
+  info.created = field("CreationDate");
   return info;
 }
 

@@ -10,6 +10,10 @@ struct PdfInfo {
   QString error;  // empty when pdfinfo read the file
   int pages = 0;
   QSizeF firstPageSize;  // points
+  // The document information as pdfinfo decodes it; empty where the file has none.
+  QString title;
+  QString producer;
+  QString created;  // ISO 8601, as pdfinfo -isodates writes it
 };
 PdfInfo readPdfInfo(const QString& path);
 

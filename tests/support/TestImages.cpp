@@ -97,3 +97,24 @@ void expectQuadrants(const QImage& p, const QuadrantTurn& turn, int tolerance) {
   EXPECT_TRUE(nearColour(p.pixel(w / 4, 3 * h / 4), turn.bottomLeft, tolerance)) << turn.name << ": bottom left";
   EXPECT_TRUE(nearColour(p.pixel(3 * w / 4, 3 * h / 4), turn.bottomRight, tolerance)) << turn.name << ": bottom right";
 }
+
+namespace {
+constexpr QRgb kSubjectGround = 0xff808080;
+}  // namespace
+
+QImage subjectOnGrey(QSize size, QRect subject, QRgb one, QRgb other) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(kSubjectGround);
+  for (int y = subject.top(); y <= subject.bottom(); ++y)
+    for (int x = subject.left(); x <= subject.right(); ++x)
+      image.setPixel(x, y, ((x - subject.left()) / 8 + (y - subject.top()) / 8) % 2 ? other : one);
+  return image;
+}
+
+QRect subjectBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (!nearColour(image.pixel(x, y), kSubjectGround, 24)) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}

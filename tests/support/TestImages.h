@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
+#include <QRect>
 #include <QSize>
 
 #include <initializer_list>
@@ -45,3 +46,11 @@ bool isFilledWith(const QImage& image, QRgb colour);
 
 // A JPEG file with an APP1 Exif block holding only the Orientation tag (little-endian TIFF).
 QByteArray jpegWithOrientation(const QByteArray& jpeg, int orientation);
+
+// A flat grey picture with a subject in `subject`: squares of 8 pixels in two colours, so it
+// has edges as well as colour. The colours are far from the grey.
+QImage subjectOnGrey(QSize size, QRect subject, QRgb one, QRgb other);
+
+// The smallest rectangle holding every pixel of the image clearly unlike subjectOnGrey's grey;
+// empty where there is none.
+QRect subjectBounds(const QImage& image);

@@ -1,7 +1,7 @@
 #include "engine/compose/CellDrawing.h"
 
+#include "engine/compose/CoverCrop.h"
 #include "engine/compose/PicResizeAPI.h"
-#include "engine/page/PageGeometry.h"
 #include "platform/PictureBox.h"
 #include "platform/Resample.h"
 
@@ -9,16 +9,16 @@
 
 #include <algorithm>
 
-void drawPictureInArea(QImage& page, const QRect& area, const Picture& picture, PageDesign::Fitting fitting,
-                       QRgb background, PictureBox& origin, PictureBox& scratch) {
-  scratch.setBackground(background);
+void drawPictureInArea(QImage& page, const QRect& area, const Picture& picture, const PageDesign& design,
+                       PictureBox& origin, PictureBox& scratch) {
+  scratch.setBackground(design.background.rgb());
   scratch.setWidth(area.width());
   scratch.setHeight(area.height());
   origin.setPicture(picture);
-  if (fitting == PageDesign::Fitting::Fit) {
+  if (design.fitting == PageDesign::Fitting::Fit) {
     FitPicture(scratch, origin);
   } else {
-    const QRect covered = page_geometry::coverRect(area.size(), picture.natural);
+    const QRect covered = coverCropRect(area.size(), picture.natural, design.crop, origin.image());
     scratch.cls();
     // The whole picture is stretched and whatever overhangs the scratch box is clipped.
     stretchAreaAverage(scratch.imageForDrawing(), covered, origin.image());

@@ -12,10 +12,11 @@ struct Picture;
 // Draws a loaded picture into its area of a page the way every cell is made: the picture is
 // assigned to `origin` (a box that takes the picture's size and shows transparency over light
 // cyan), drawn into `scratch` (a box of the area's size, cleared to the background) and copied
-// onto the page. Fit draws the whole picture, centred, with bands of the background; fill covers
-// the area, centred, the overhang cut off. Both resample by area averaging.
-void drawPictureInArea(QImage& page, const QRect& area, const Picture& picture, PageDesign::Fitting fitting,
-                       QRgb background, PictureBox& origin, PictureBox& scratch);
+// onto the page, all as the design says. Fit draws the whole picture, centred, with bands of the
+// background; fill covers the area, the overhang cut off where the design's crop puts it. Both
+// resample by area averaging.
+void drawPictureInArea(QImage& page, const QRect& area, const Picture& picture, const PageDesign& design,
+                       PictureBox& origin, PictureBox& scratch);
 
 // The rectangle of the page the picture covers once drawn into area as drawPictureInArea draws
 // it: the fitted picture without its bands, or the whole area when the picture covers it.

@@ -29,8 +29,7 @@ PageComposer::Placement PageComposer::place(const QString& path, int cellIndex, 
   if (!loaded.ok()) return {false, loaded.error};
   const QRect cell = page_geometry::cellRect(frame_, cellIndex);
   const QRect area = page_geometry::pictureRect(frame_, cellIndex);
-  drawPictureInArea(canvas_.imageForDrawing(cell), area, loaded.picture, design_.fitting, design_.background.rgb(), origin_,
-                    scratch_);
+  drawPictureInArea(canvas_.imageForDrawing(cell), area, loaded.picture, design_, origin_, scratch_);
   const QRect drawn = pictureDrawnRect(area, loaded.picture.natural, design_.fitting);
   drawPictureFrame(canvas_.imageForDrawing(cell), drawn, design_.frame, design_.frameColour.rgb());
   placed_.insert(cellIndex, {cellIndex, path, loaded.picture.natural, drawn});

@@ -41,7 +41,7 @@ QImage samplePage(const PageDesign& design, QSize pageSize, int columns, int row
   PictureBox scratch(QStringLiteral("scratch"), background);
   for (int index = 0; index < columns * rows; ++index) {
     if (!photo.isNull())
-      drawPictureInArea(page, page_geometry::pictureRect(frame, index), picture, design.fitting, background, origin, scratch);
+      drawPictureInArea(page, page_geometry::pictureRect(frame, index), picture, design, origin, scratch);
     if (drawsTexts(design, index)) drawDesignTexts(page, design, frame, index, sampleValues(photo, index + 1));
   }
   return page;

@@ -71,14 +71,24 @@ const OptionRow kRows[] = {
        return true;
      },
      option_texts::fill},
+    {"Crop", "centre", OptionRow::Kind::Choice, 0, 0, "crop", "centre|attention",
+     [](const PageOptions& o) {
+       return o.design.crop == PageDesign::Crop::Attention ? QStringLiteral("attention") : QStringLiteral("centre");
+     },
+     [](PageOptions& o, const QString& t) {
+       if (t != u"centre" && t != u"attention") return false;
+       o.design.crop = t == u"attention" ? PageDesign::Crop::Attention : PageDesign::Crop::Centre;
+       return true;
+     },
+     option_texts::crop, option_texts::cropLabel, option_texts::cropChoices},
     {"Caption", "", OptionRow::Kind::Text, 0, 0, "caption", "TEMPLATE", TEXT(design.caption), option_texts::caption},
     WHOLE_ROW("CaptionSize", "12", design.captionSize, 1, kMaxTextSize, "caption-size", option_texts::captionSize),
     {"CaptionLines", "1", OptionRow::Kind::Whole, 1, kMaxCaptionLines, "caption-lines", "N",
      [](const PageOptions& o) { return QString::number(o.design.captionLines); },
      [](PageOptions& o, const QString& t) { return readWhole(t, 1, kMaxCaptionLines, o.design.captionLines); },
-     option_texts::captionLines, option_texts::captionLinesLabel, false, OptionRow::Section::Texts},
+     option_texts::captionLines, option_texts::captionLinesLabel, nullptr, OptionRow::DialogGroup::Texts, false},
     {"Font", "", OptionRow::Kind::Text, 0, 0, "font", "FAMILY", TEXT(design.font), option_texts::font,
-     option_texts::fontLabel, true, OptionRow::Section::Texts},
+     option_texts::fontLabel, nullptr, OptionRow::DialogGroup::Texts},
     {"TextColor", "", OptionRow::Kind::Colour, 0, 0, "text-color", "COLOR",
      [](const PageOptions& o) { return o.design.textColour.isValid() ? o.design.textColour.name() : QString(); },
      [](PageOptions& o, const QString& t) {
@@ -86,7 +96,7 @@ const OptionRow kRows[] = {
        o.design.textColour = QColor();
        return true;
      },
-     option_texts::textColour, option_texts::textColourLabel, true, OptionRow::Section::Texts},
+     option_texts::textColour, option_texts::textColourLabel, nullptr, OptionRow::DialogGroup::Texts},
     {"Header", "", OptionRow::Kind::Text, 0, 0, "header", "TEMPLATE", TEXT(design.header), option_texts::header},
     {"Footer", "", OptionRow::Kind::Text, 0, 0, "footer", "TEMPLATE", TEXT(design.footer), option_texts::footer},
     {"Frame", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "frame", "N",
@@ -97,6 +107,8 @@ const OptionRow kRows[] = {
      [](const PageOptions& o) { return o.design.frameColour.name(); },
      [](PageOptions& o, const QString& t) { return readColour(t, o.design.frameColour); }, option_texts::frameColour,
      option_texts::frameColourLabel},
+    {"Title", "", OptionRow::Kind::Text, 0, 0, "title", "TEXT", TEXT(design.title), option_texts::title,
+     option_texts::titleLabel, nullptr, OptionRow::DialogGroup::Texts},
     // The paper's flag and the resolution's are read by the command line itself: a paper is
     // checked against the page size options, and the resolution sizes it.
     {"Paper", "", OptionRow::Kind::Text, 0, 0, "", "", TEXT(design.paper), nullptr},

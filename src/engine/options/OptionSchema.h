@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -15,8 +16,8 @@ class SettingsStore;
 // held to the same limits however it arrives.
 struct OptionRow {
   enum class Kind { Whole, Switch, Text, Colour, Choice };
-  // The section of the page-design dialog its field lies in.
-  enum class Section { Arrangement, Texts };
+  // The group of the page-design dialog a field of the option is in.
+  enum class DialogGroup { Arrangement, Texts };
 
   const char* key;          // in the settings file
   const char* defaultText;  // what the key holds by default; a page is unchanged at it
@@ -33,9 +34,12 @@ struct OptionRow {
   // The label of the option's own field in the page-design dialog, translated; null for an
   // option the dialog shows in a way of its own, or not at all.
   QString (*dialogLabel)() = nullptr;
+  // For a choice with a field of its own: what the field shows for each value of valueName, in
+  // its order.
+  QStringList (*choiceLabels)() = nullptr;
+  DialogGroup dialogGroup = DialogGroup::Arrangement;
   // Whether a Whole row counts pixels (its field says "px").
   bool inPixels = true;
-  Section section = Section::Arrangement;
 };
 
 std::span<const OptionRow> optionSchema();

@@ -12,6 +12,10 @@ QString background() {
 QString fill() {
   return QCoreApplication::translate("Batch", "画像でｻﾑﾈｲﾙ全体を埋め､はみ出した部分を切り取ります(省略時: 画像全体を収めます)｡");
 }
+QString crop() {
+  return QCoreApplication::translate(
+      "Batch", "--fill で切り取る位置: 両端を同じだけ(centre､省略時)か､目を引く部分を残すように(attention)｡");
+}
 QString caption() {
   return QCoreApplication::translate(
       "Batch", "各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {w} {h} {today} は置き換えられます｡");
@@ -30,6 +34,9 @@ QString textColour() {
 }
 QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡"); }
 QString frameColour() { return QCoreApplication::translate("Batch", "画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡"); }
+QString title() {
+  return QCoreApplication::translate("Batch", "PDF の文書情報に書く題名(省略時: PDF のﾌｧｲﾙ名から拡張子を除いたもの)｡");
+}
 
 QString existing() {
   return QCoreApplication::translate(
@@ -42,10 +49,15 @@ QString frameLabel() { return QCoreApplication::translate("PageDesign", "枠線(
 QString frameColourLabel() { return QCoreApplication::translate("PageDesign", "枠線の色(&A)"); }
 QString captionLinesLabel() { return QCoreApplication::translate("PageDesign", "キャプションの行数(&W)"); }
 QString fontLabel() { return QCoreApplication::translate("PageDesign", "フォント(&Y)"); }
-QString textColourLabel() { return QCoreApplication::translate("PageDesign", "文字の色(&H)"); }
+QString textColourLabel() { return QCoreApplication::translate("PageDesign", "文字の色(&J)"); }
 QString unknownFont(const QString& family, const QStringList& closest) {
   if (closest.isEmpty()) return QCoreApplication::translate("PageDesign", "フォント「%1」が見つかりません。").arg(family);
   return QCoreApplication::translate("PageDesign", "フォント「%1」が見つかりません。近い名前: %2").arg(family, closest.join(QStringLiteral(", ")));
+}
+QString cropLabel() { return QCoreApplication::translate("PageDesign", "切り抜く位置(&S)"); }
+QString titleLabel() { return QCoreApplication::translate("PageDesign", "PDF のタイトル(&H)"); }
+QStringList cropChoices() {
+  return {QCoreApplication::translate("PageDesign", "中央"), QCoreApplication::translate("PageDesign", "被写体に合わせる")};
 }
 
 }  // namespace option_texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The help of each option beyond the window's designed controls, defined once; Japanese at the
 // source, translated like the program's other texts.
@@ -9,6 +10,7 @@ QString gap();
 QString margin();
 QString background();
 QString fill();
+QString crop();
 QString caption();
 QString captionSize();
 QString header();
@@ -18,6 +20,7 @@ QString font();
 QString textColour();
 QString frame();
 QString frameColour();
+QString title();
 QString existing();
 // Stored values that could not be taken, as "Key=value, …": their defaults are used.
 QString storedValuesRefused(const QString& list);
@@ -29,4 +32,8 @@ QString fontLabel();
 QString textColourLabel();
 // A family no installed font has, and the installed ones whose names come closest.
 QString unknownFont(const QString& family, const QStringList& closest);
+QString cropLabel();
+QString titleLabel();
+// What the crop field shows for centre and attention.
+QStringList cropChoices();
 }  // namespace option_texts

@@ -55,7 +55,7 @@ void PageRun::encodeFinishedRows() {
 
 SinkResult PageRun::savePage() {
   return output_.page(FullPage{composer_.canvas(), page_, composer_.filledCells(cellCount_), settings_.quality,
-                               composer_.design().dpi, composer_.design().paper});
+                               composer_.design().dpi, composer_.design().paper, composer_.design().title});
 }
 
 // The page is full: saved, or emptied unsaved when the answer is No. A page not written stays on

@@ -17,6 +17,7 @@ struct FullPage {
   int quality = 80;  // 0..100, for the formats that have one
   int dpi = 0;       // stored in the file when above 0
   QString paper;     // the design's paper, for the formats with a page size of their own
+  QString title;     // the design's title, for the formats with a document title of their own
 };
 
 // What became of a page or of the end of a run, and the files written for it.

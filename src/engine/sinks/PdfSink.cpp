@@ -3,9 +3,12 @@
 #include "engine/sinks/PageFormat.h"
 #include "engine/sinks/PdfPageGeometry.h"
 #include "engine/run/PageQuestions.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/ImageWriter.h"
 #include "platform/JpegRowEncoder.h"
 #include "platform/PictureBox.h"
+
+#include <QFileInfo>
 
 SinkResult PdfSink::page(const FullPage& page, PageFiles& files) {
   const QImage& canvas = page.canvas.image();
@@ -19,6 +22,7 @@ SinkResult PdfSink::page(const FullPage& page, PageFiles& files) {
     return {SaveOutcome::Failed, {}};
   }
   pages_ << PageRecord{page.number, page.cells};
+  title_ = page.title;
   return {};
 }
 
@@ -29,7 +33,11 @@ SinkResult PdfSink::end(PageFiles& files) {
       [this](const PageNaming& naming) {
         return naming.rangeName(pages_.first().number, pages_.last().number) + pageFormatExtension(PageFormat::Pdf);
       },
-      [this](const QString& target) { return pdf_->write(target); }, &path);
+      [this](const QString& target) {
+        const QString title = title_.isEmpty() ? QFileInfo(target).completeBaseName() : title_;
+        return pdf_->write(target, {title, QDateTime::currentDateTime(), programName() + u' ' + programVersion()});
+      },
+      &path);
   if (outcome == SaveOutcome::Failed) return {outcome, {}};
   SinkResult result{outcome, {}};
   if (outcome == SaveOutcome::Written) result.written << WrittenFile{path, pages_, true};

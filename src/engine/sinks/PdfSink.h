@@ -6,8 +6,9 @@
 #include <memory>
 
 // The pages of a run gathered into one PDF, each our own JPEG embedded unchanged, written when the
-// run ends and named after its first and last page. A write that fails keeps the pages for the
-// next try.
+// run ends and named after its first and last page, titled as the last page's design says (by
+// default the file's name), dated and signed by the program. A write that fails keeps the pages
+// for the next try.
 class PdfSink : public PageSink {
  public:
   SinkResult page(const FullPage& page, PageFiles& files) override;
@@ -17,4 +18,5 @@ class PdfSink : public PageSink {
  private:
   std::unique_ptr<PdfPages> pdf_;
   QList<PageRecord> pages_;
+  QString title_;
 };
