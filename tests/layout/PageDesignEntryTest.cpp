@@ -64,7 +64,7 @@ TEST(PageDesignEntry, BackgroundIsAColourOrRefusedWithAMessage) {
     } else {
       EXPECT_FALSE(reading.design) << row.name;
       EXPECT_EQ(reading.error,
-                QStringLiteral("背景色「%1」がわかりません｡#rrggbb の形か色の名前 (black, white など) で指定して下さい｡")
+                QStringLiteral("背景色「%1」がわかりません。#rrggbb の形か色の名前 (black, white など) で指定して下さい。")
                     .arg(QString::fromUtf8(row.typed)))
           << row.name;
     }
@@ -78,7 +78,7 @@ TEST(PageDesignEntry, APaperTooLargeForTheSizeFieldsIsRefused) {
   entry.dpi = 2400;
   const PageDesignReading reading = readEntry(entry);
   EXPECT_FALSE(reading.design);
-  EXPECT_EQ(reading.error, "A3 を 2400 dpi にすると 28063 × 39685 ピクセルになり､大きすぎて設定できません｡(1 辺 32767 まで)");
+  EXPECT_EQ(reading.error, "A3 を 2400 dpi にすると 28063 × 39685 ピクセルになり、大きすぎて設定できません。(1 辺 32767 まで)");
   // Within the fields, but past the page's budget of pixels in all.
   entry.dpi = 1200;
   const PageDesignReading pastTheBudget = readEntry(entry);
