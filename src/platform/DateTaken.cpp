@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-std::optional<QDateTime> dateTaken(const QString& path) { return readPhotoMetadata(path).taken; }
+std::optional<QDateTime> dateTaken(const QString& path) { return readDateTaken(path); }
 
 QDateTime dateTakenOrModified(const QString& path) {
   if (const auto taken = dateTaken(path)) return *taken;

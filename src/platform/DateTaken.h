@@ -6,8 +6,8 @@
 #include <optional>
 
 // When a photograph was taken, as its camera wrote it: the EXIF DateTimeOriginal (else XMP's)
-// of any file readPhotoMetadata reads. EXIF gives no time zone, so the time is the camera's
-// clock read as local time.
+// of any file readDateTaken reads. EXIF gives no time zone, so the time is the camera's clock
+// read as local time.
 // nullopt when the file has none, or cannot be read.
 std::optional<QDateTime> dateTaken(const QString& path);
 

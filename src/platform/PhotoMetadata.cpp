@@ -4,7 +4,7 @@
 #include "platform/Exiv2Start.h"
 #include "platform/HeifDecoder.h"
 #include "platform/InputFile.h"
-#include "platform/NativePath.h"
+#include "platform/DescriptorReader.h"
 
 #include <exiv2/exiv2.hpp>
 
@@ -12,8 +12,6 @@
 #include <exception>
 #include <type_traits>
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 
@@ -239,28 +237,45 @@ PhotoMetadata heifMetadata(const InputFile& file, const QStringList& keys) {
   return metadataOf({exif, xmp, iptc}, keys);
 }
 
-PhotoMetadata fileMetadata(const QString& path, const QStringList& keys) {
-  // The file itself, never a URL its name might spell.
-  Exiv2::BasicIo::AutoPtr file(new Exiv2::FileIo(native_path::encode(path).toStdString()));
-  Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(file);
+// The file's first `limit` bytes in memory, read rather than mapped: Exiv2 maps a TIFF or RAW
+// file it opens by name, and a file cut short meanwhile (a watched folder's) would end the
+// program there.
+PhotoMetadata fileMetadata(const InputFile& file, const QStringList& keys, qint64 limit) {
+  QByteArray bytes(qsizetype(std::min(file.size(), limit)), Qt::Uninitialized);
+  DescriptorReader reader{file.descriptor(), file.size()};
+  bytes.truncate(qsizetype(reader.read(bytes.data(), std::size_t(bytes.size()))));
+  Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
   if (!image.get()) return {};
   image->readMetadata();
   return metadataOf({image->exifData(), image->xmpData(), image->iptcData()}, keys);
 }
 
-}  // namespace
-
-PhotoMetadata readPhotoMetadata(const QString& path, const QStringList& keys) {
+// The file opened as the loader opens pictures: a FIFO or device put where a picture was is refused.
+PhotoMetadata metadataOfStart(const InputFile& file, const QStringList& keys, qint64 limit) {
   startExiv2();
-  // Opened as the loader opens pictures: a FIFO or device put where a picture was is refused.
-  const InputFile file(path);
-  if (!file.error().isEmpty()) return {};
+  if (!file.error().isEmpty() || file.size() < 8) return {};
   QByteArray head(16, Qt::Uninitialized);
-  head.truncate(std::max<ssize_t>(::pread(file.descriptor(), head.data(), size_t(head.size()), 0), 0));
+  head.truncate(qsizetype(DescriptorReader{file.descriptor(), file.size()}.read(head.data(), std::size_t(head.size()))));
   try {
-    return heif_decoder::isHeif(head) ? heifMetadata(file, keys) : fileMetadata(path, keys);
+    return heif_decoder::isHeif(head) ? heifMetadata(file, keys) : fileMetadata(file, keys, limit);
   } catch (const std::exception&) {
     // not a format Exiv2 reads, or a block too damaged to read: no metadata
   }
   return {};
+}
+
+}  // namespace
+
+PhotoMetadata readPhotoMetadata(const QString& path, const QStringList& keys) {
+  // A medium-format camera's RAW file is under 200 MB; anything larger is read for no caption.
+  constexpr qint64 kLargestFile = 256 << 20;
+  const InputFile file(path);
+  return file.size() > kLargestFile ? PhotoMetadata() : metadataOfStart(file, keys, kLargestFile);
+}
+
+std::optional<QDateTime> readDateTaken(const QString& path) {
+  // A JPEG's EXIF block is its first segment, and a camera's TIFF or RAW keeps its directories
+  // near the start: ordering a drop by date reads no file whole.
+  constexpr qint64 kDateReadLimit = 1 << 20;
+  return metadataOfStart(InputFile(path), {}, kDateReadLimit).taken;
 }

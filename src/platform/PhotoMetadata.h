@@ -29,6 +29,11 @@ struct PhotoMetadata {
 };
 
 // The metadata of the file at path, and the values of the Exiv2 keys asked for (each "Exif.…",
-// "Xmp.…" or "Iptc.…"). A file Exiv2 cannot read, or a damaged block, gives what could be read,
-// or nothing: never an error, since a caption without a camera is still a caption.
+// "Xmp.…" or "Iptc.…"). A file Exiv2 cannot read, a damaged block or a file larger than any
+// camera writes (256 MB) gives what could be read, or nothing: never an error, since a caption
+// without a camera is still a caption.
 PhotoMetadata readPhotoMetadata(const QString& path, const QStringList& keys = {});
+
+// Only when the picture was taken, from the file's first megabyte (or a HEIF file's own EXIF and
+// XMP items): enough for a JPEG's EXIF segment and a camera's TIFF or RAW directories.
+std::optional<QDateTime> readDateTaken(const QString& path);
