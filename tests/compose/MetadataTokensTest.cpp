@@ -169,13 +169,16 @@ TEST(MetadataTokens, MissingValuesAreEmptyText) {
   }
 }
 
-// A page whose templates show nothing of the metadata never reads it.
+// A page whose templates show nothing of the metadata never reads it; a JPEG's date comes with
+// its decoded picture.
 TEST(MetadataTokens, AreReadOnlyWhenATemplateShowsThem) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("photo.jpg"));
   QString why;
   ASSERT_TRUE(writeBytes(path, untaggedPicture(taggedFormats().first(), &why)));
-  ASSERT_TRUE(tagWithExiftool(path, {QStringLiteral("-Make=Canon"), QStringLiteral("-Model=EOS R5")}).isEmpty());
+  ASSERT_TRUE(tagWithExiftool(path, {QStringLiteral("-Make=Canon"), QStringLiteral("-Model=EOS R5"),
+                                     QStringLiteral("-DateTimeOriginal=2020:01:02 03:04:05")})
+                  .isEmpty());
   const Picture picture = loadPicture(path).picture;
   const QStringList plain{QStringLiteral("{name} {date}"), QStringLiteral("{page}")};
   EXPECT_EQ(fileTemplateValues(path, picture, 1, 1, {}, plain).metadata.camera, QString());
@@ -192,7 +195,7 @@ struct DamageRow {
 };
 
 // Where the TIFF structure of the EXIF segment begins.
-qsizetype tiffStart(const QByteArray& file) { return file.indexOf(QByteArrayLiteral("Exif\0\0", 6)) + 6; }
+qsizetype tiffStart(const QByteArray& file) { return file.indexOf(QByteArray("Exif\0\0", 6)) + 6; }
 
 QByteArray overwritten(QByteArray file, qsizetype at, const QByteArray& bytes) {
   if (at >= 0 && at + bytes.size() <= file.size()) file.replace(at, bytes.size(), bytes);
