@@ -159,6 +159,7 @@ TEST(MetadataTokens, MissingValuesAreEmptyText) {
     QString why;
     const QByteArray bytes = untaggedPicture(format, &why);
     if (bytes.isEmpty()) continue;  // the tagged table names the missing writer
+    if (QByteArray(format.suffix) == "dng") continue;  // a camera's RAW file always names its camera
     const QString path = folder.filePath(QStringLiteral("plain.") + QString::fromLatin1(format.suffix));
     ASSERT_TRUE(writeBytes(path, bytes));
     EXPECT_EQ(captionOf(path, QStringLiteral("[{camera}{lens}{exposure}{aperture}{iso}{focal}{title}{description}"

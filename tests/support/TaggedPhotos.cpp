@@ -1,5 +1,6 @@
 #include "support/TaggedPhotos.h"
 
+#include "support/DngFiles.h"
 #include "support/HeifFiles.h"
 
 #include <QBuffer>
@@ -9,7 +10,8 @@
 
 const QList<TaggedFormat>& taggedFormats() {
   static const QList<TaggedFormat> formats{
-      {"Jpeg", "jpg", true}, {"Png", "png", true}, {"Tiff", "tif", true}, {"WebP", "webp", false}, {"Heic", "heic", false}};
+      {"Jpeg", "jpg", true},    {"Png", "png", true},   {"Tiff", "tif", true},
+      {"WebP", "webp", false},  {"Heic", "heic", false}, {"Dng", "dng", true}};
   return formats;
 }
 
@@ -18,6 +20,13 @@ QByteArray untaggedPicture(const TaggedFormat& format, QString* why) {
   image.fill(qRgb(40, 120, 200));
   const QByteArray suffix(format.suffix);
   if (suffix == "heic") return encodeHeif(image, {}, why);
+  if (suffix == "dng") {
+    // A camera RAW file as LibRaw finds its preview: a TIFF structure around a JPEG.
+    QBuffer preview;
+    preview.open(QIODevice::WriteOnly);
+    if (!image.save(&preview, "jpeg")) *why = QStringLiteral("Qt could not write the preview");
+    return preview.data().isEmpty() ? QByteArray() : minimalDng(preview.data(), image.size(), 1);
+  }
   const QByteArray writerName = suffix == "jpg" ? "jpeg" : suffix == "tif" ? "tiff" : suffix;
   if (!QImageWriter::supportedImageFormats().contains(writerName)) {
     *why = QStringLiteral("Qt has no writer for ") + QString::fromLatin1(writerName) + QStringLiteral(" here");

@@ -11,7 +11,7 @@
 struct TaggedFormat {
   const char* name;
   const char* suffix;
-  bool keepsIptc;  // WebP and HEIF files have no place for an IPTC block
+  bool keepsIptc;  // WebP and HEIF files have no place for an IPTC block; a DNG, like a TIFF, has
 };
 const QList<TaggedFormat>& taggedFormats();
 
