@@ -221,10 +221,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Fill each cell with its picture, cropping what overhangs (default: fit the whole picture).</translation>
     </message>
     <message>
-        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {w} {h} {today} は置き換えられます｡</source>
-        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {w} {h} {today} are replaced.</translation>
-    </message>
-    <message>
         <source>ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡</source>
         <translation>Text size of the caption, header and footer in pixels (default 12).</translation>
     </message>
@@ -324,6 +320,10 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>PDF の文書情報に書く題名(省略時: PDF のﾌｧｲﾙ名から拡張子を除いたもの)｡</source>
         <translation>Title written into the PDF&apos;s document information (default: the PDF&apos;s file name without its extension).</translation>
+    </message>
+    <message>
+        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ} は置き換えられます(無い情報は空になります)｡</source>
+        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today} and, from the photo&apos;s metadata, {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY} are replaced (empty when the file does not say).</translation>
     </message>
 </context>
 <context>
@@ -705,14 +705,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation> px</translation>
     </message>
     <message>
-        <source>{name} ファイル名&#x3000;{stem} 拡張子を除いた名前&#x3000;{folder} フォルダー名
-{date} 撮影日時&#x3000;{n} 通し番号&#x3000;{page} ページ番号
-{w} {h} 元の幅と高さ&#x3000;{today} 今日の日付</source>
-        <translation>{name} file name   {stem} name without extension   {folder} folder name
-{date} date taken   {n} running number   {page} page number
-{w} {h} original width and height   {today} today&apos;s date</translation>
-    </message>
-    <message>
         <source>なし</source>
         <translation>None</translation>
     </message>
@@ -859,6 +851,16 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>被写体に合わせる</source>
         <translation>Keep the subject</translation>
+    </message>
+    <message>
+        <source>{name} ファイル名&#x3000;{stem} 拡張子を除いた名前&#x3000;{folder} フォルダー名
+{date} 撮影日時&#x3000;{n} 通し番号&#x3000;{page} ページ番号
+{pages} 最終ページ&#x3000;{w} {h} 元の幅と高さ&#x3000;{today} 今日の日付
+{camera} {lens} {exposure} {aperture} {iso} {title} {gps} など 撮影情報</source>
+        <translation>{name} file name   {stem} name without extension   {folder} folder name
+{date} date taken   {n} running number   {page} page number
+{pages} last page   {w} {h} original width and height   {today} today&apos;s date
+{camera} {lens} {exposure} {aperture} {iso} {title} {gps} and more: photo details</translation>
     </message>
 </context>
 <context>

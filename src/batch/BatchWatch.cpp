@@ -95,7 +95,7 @@ QString BatchWatch::watchUntilStopped() {
     if (placing) return;
     placing = true;
     while (feed_.waiting() && !stopAsked) {
-      if (run_.place({feed_.takeNext()}) != PageRun::Ended::AllPlaced) stopAsked = true;
+      if (run_.place({feed_.takeNext()}, PageRun::Feed::Watch) != PageRun::Ended::AllPlaced) stopAsked = true;
       if (stopSignals) stopSignals->takePending();
     }
     placing = false;

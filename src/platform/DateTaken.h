@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// When a photograph was taken, as its camera wrote it: the EXIF DateTimeOriginal of a JPEG or
-// TIFF file, found in the file and read by exifDateTaken. EXIF gives no time zone, so the time is the camera's clock read as local time.
+// When a photograph was taken, as its camera wrote it: the EXIF DateTimeOriginal (else XMP's)
+// of any file readDateTaken reads. EXIF gives no time zone, so the time is the camera's clock
+// read as local time.
 // nullopt when the file has none, or cannot be read.
 std::optional<QDateTime> dateTaken(const QString& path);
 

@@ -292,6 +292,40 @@ bool isHeif(const QByteArray& head) {
          heif_filetype_yes_supported;
 }
 
+MetadataBlocks metadataBlocks(const InputFile& file) {
+  // A camera's EXIF block fits a JPEG segment (64 KB); XMP packets with previews run larger.
+  constexpr std::size_t kLargestBlock = 4 << 20;
+  initialiseOnce();
+  const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+  DescriptorReader reader{file.descriptor(), file.size()};
+  heif_image_handle* found = nullptr;
+  if (heif_context_read_from_reader(context.get(), &kDescriptorReader, &reader, nullptr).code != heif_error_Ok ||
+      heif_context_get_primary_image_handle(context.get(), &found).code != heif_error_Ok)
+    return {};
+  const Handle primary(found);
+  MetadataBlocks blocks;
+  const int count = heif_image_handle_get_number_of_metadata_blocks(primary.get(), nullptr);
+  std::vector<heif_item_id> ids(std::size_t(std::max(count, 0)));
+  heif_image_handle_get_list_of_metadata_block_IDs(primary.get(), nullptr, ids.data(), int(ids.size()));
+  for (const heif_item_id id : ids) {
+    const std::size_t size = heif_image_handle_get_metadata_size(primary.get(), id);
+    if (size == 0 || size > kLargestBlock) continue;
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (heif_image_handle_get_metadata(primary.get(), id, bytes.data()).code != heif_error_Ok) continue;
+    const QByteArray type(heif_image_handle_get_metadata_type(primary.get(), id));
+    const QByteArray content(heif_image_handle_get_metadata_content_type(primary.get(), id));
+    if (type == "Exif" && blocks.exif.isEmpty() && bytes.size() >= 4) {
+      // The block begins with how far past these four bytes its TIFF header lies.
+      const quint32 offset = quint32(quint8(bytes[0])) << 24 | quint32(quint8(bytes[1])) << 16 |
+                             quint32(quint8(bytes[2])) << 8 | quint32(quint8(bytes[3]));
+      if (offset < quint32(bytes.size() - 4)) blocks.exif = bytes.mid(4 + qsizetype(offset));
+    } else if (type == "mime" && content == "application/rdf+xml" && blocks.xmp.isEmpty()) {
+      blocks.xmp = bytes;
+    }
+  }
+  return blocks;
+}
+
 LoadResult decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs) {
   initialiseOnce();
   const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());

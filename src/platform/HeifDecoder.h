@@ -30,4 +30,13 @@ bool isHeif(const QByteArray& head);
 // the reason.
 LoadResult decode(const InputFile& file, DrawArea area, const std::optional<DrawnAs>& drawnAs = std::nullopt);
 
+// The EXIF and XMP blocks of a HEIF file's primary image, as libheif hands them over: exif from
+// its TIFF header on, xmp as the XML packet. Empty where the file has none, cannot be read, or
+// keeps a block larger than any camera writes.
+struct MetadataBlocks {
+  QByteArray exif;
+  QByteArray xmp;
+};
+MetadataBlocks metadataBlocks(const InputFile& file);
+
 }  // namespace heif_decoder

@@ -36,6 +36,8 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     total = int(paths.size());
     StatusBar1.setPanelText(2, window_texts::progress(1, total));
     composer_.lay(pageFrame(), pageDesign_);
+    if (watching_) composer_.forgetDropPages();
+    else composer_.countDropPages(number_text::readInt16(textPage.text()).value_or(1), CellCount, paths.size(), CellsPerPage);
     composer_.expect(paths);
     // A page left full by a save that failed gets its turn before anything else is placed.
     if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();

@@ -23,7 +23,8 @@ QString tokenHint() {
   return QCoreApplication::translate("PageDesign",
                                      "{name} ファイル名　{stem} 拡張子を除いた名前　{folder} フォルダー名\n"
                                      "{date} 撮影日時　{n} 通し番号　{page} ページ番号\n"
-                                     "{w} {h} 元の幅と高さ　{today} 今日の日付");
+                                     "{pages} 最終ページ　{w} {h} 元の幅と高さ　{today} 今日の日付\n"
+                                     "{camera} {lens} {exposure} {aperture} {iso} {title} {gps} など 撮影情報");
 }
 
 QString paperGroup() { return QCoreApplication::translate("PageDesign", "用紙"); }

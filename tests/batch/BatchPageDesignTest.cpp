@@ -232,6 +232,22 @@ TEST_F(BatchDesign, CaptionAndHeaderPutTextOnThePage) {
   EXPECT_TRUE(isFilledWith(page.copy(0, 50, 200, 200), kRed));
 }
 
+// Five pictures two to a page reach page 3: {pages} in the header reads as the 3 typed by hand.
+TEST_F(BatchDesign, PagesIsTheLastPageOfTheRun) {
+  options.pageSize = QSize(400, 300);
+  options.grid = QSize(2, 1);
+  giveOption(options, "Background", QStringLiteral("#ffffff"));
+  giveOption(options, "CaptionSize", QStringLiteral("20"));
+  for (int i = 1; i <= 5; ++i) options.inputs << solid(QStringLiteral("p%1.png").arg(i), {100, 100}, kRed);
+  giveOption(options, "Header", QStringLiteral("{page} / {pages}"));
+  const QImage fromTokens = firstPage();
+  ASSERT_FALSE(fromTokens.isNull());
+  QDir out(root.filePath(QStringLiteral("out")));
+  for (const QString& page : out.entryList(QDir::Files)) ASSERT_TRUE(out.remove(page));
+  giveOption(options, "Header", QStringLiteral("1 / 3"));
+  EXPECT_EQ(fromTokens, firstPage());
+}
+
 namespace {
 
 struct PaperCase {

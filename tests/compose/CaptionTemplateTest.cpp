@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"RunningNumber", "No.{n}", "No.7"}, ExpansionCase{"Page", "- {page} -", "- 12 -"},
         ExpansionCase{"NaturalSize", "{w}×{h}", "4032×3024"}, ExpansionCase{"Today", "{today}", "2026-01-02"},
         ExpansionCase{"Several", "{folder} / {name} ({n})", "旅行 2024 / IMG_0042.JPG (7)"},
-        ExpansionCase{"UnknownTokenKeptAsTyped", "{camera} {name}", "{camera} IMG_0042.JPG"},
+        ExpansionCase{"UnknownTokenKeptAsTyped", "{model} {name}", "{model} IMG_0042.JPG"},
         ExpansionCase{"TokensAreCaseSensitive", "{Name}", "{Name}"},
         ExpansionCase{"LoneOpeningBrace", "a { b {name}", "a { b IMG_0042.JPG"},
         ExpansionCase{"LoneClosingBrace", "} {n} }", "} 7 }"}, ExpansionCase{"Unclosed", "{name", "{name"},

@@ -1,4 +1,6 @@
+#include "support/ExifPhotos.h"
 #include "support/FormFixture.h"
+#include "support/TaggedPhotos.h"
 #include "support/TestImages.h"
 
 #include "engine/page/DesignedFrame.h"
@@ -171,6 +173,68 @@ TEST_F(DesignedPage, CaptionIsWrittenUnderThePictureInAContrastingColour) {
     EXPECT_EQ(recording.asked.back(), DrawArea(QSize(200, 300 - 24), false));
     EXPECT_EQ(recording.expected, recording.asked.back()) << "decoded ahead for the size it is drawn at";
   }
+}
+
+// The metadata tokens draw exactly the caption typed out by hand.
+TEST_F(DesignedPage, CaptionFromMetadataIsTheSameTextTyped) {
+  const QString path = tempPath(QStringLiteral("tagged.jpg"));
+  QString why;
+  ASSERT_TRUE(writeBytes(path, untaggedPicture(taggedFormats().first(), &why))) << why.toStdString();
+  const QString failed = tagWithExiftool(path, fullTags());
+  ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+  PageDesign design;
+  design.background = QColor(kWhite);
+  design.captionSize = 14;
+  design.caption = QStringLiteral("{camera} {lens} {exposure} {aperture} {iso} {focal} {rating}");
+  layOut({400, 300}, {1, 1}, design);
+  ASSERT_EQ(form->PutImageInCell(path, 0), 0);
+  const QImage fromTokens = canvas().copy();
+  design.caption = QStringLiteral("Canon EOS 5D EF35mm f/2 1/250 s f/2.8 ISO 400 35 mm ★★★☆☆");
+  layOut({400, 300}, {1, 1}, design);
+  ASSERT_EQ(form->PutImageInCell(path, 0), 0);
+  EXPECT_EQ(fromTokens, canvas());
+}
+
+// A caption whose tokens all come out empty keeps its band, blank, and moves nothing else.
+TEST_F(DesignedPage, CaptionOfMissingMetadataLeavesItsBandBlank) {
+  const QString path = solid(QStringLiteral("untagged.png"), {200, 100}, kRed);
+  PageDesign design;
+  design.background = QColor(kNavy);
+  design.caption = QStringLiteral("{camera}{gps}");
+  layOut({200, 150}, {1, 1}, design);
+  ASSERT_EQ(form->PutImageInCell(path, 0), 0);
+  const QImage fromTokens = canvas().copy();
+  EXPECT_TRUE(isFilledWith(fromTokens.copy(page_geometry::captionRect(frame(), 0)), kNavy));
+  design.caption = QStringLiteral(" ");
+  layOut({200, 150}, {1, 1}, design);
+  ASSERT_EQ(form->PutImageInCell(path, 0), 0);
+  EXPECT_EQ(fromTokens, canvas());
+}
+
+// {pages} is the drop's last page: six files on four cells from page 1 reach page 2, and a
+// second drop going on from there is counted from the page it begins on.
+TEST_F(DesignedPage, PagesIsTheLastPageTheDropReaches) {
+  PageDesign design;
+  design.background = QColor(kWhite);
+  design.caption = QStringLiteral("{page} / {pages}");
+  design.captionSize = 16;
+  layOut({400, 600}, {2, 2}, design);
+  QStringList six;
+  for (int i = 1; i <= 6; ++i) six << solid(QStringLiteral("p%1.png").arg(i), {200, 100}, kRed);
+  const auto captionShows = [&](int cell, const QString& text) {
+    const QRect band = page_geometry::captionRect(frame(), cell);
+    QImage expected(band.size(), QImage::Format_RGB32);
+    drawTextLine(expected, expected.rect(), text, kWhite, 16);
+    EXPECT_EQ(canvas().copy(band), expected) << text.toStdString();
+  };
+  ui.answer({false});  // the partly filled second page stays
+  form->Image2_OLEDragDrop(six, true);
+  ASSERT_EQ(form->cellCount(), 2);
+  captionShows(1, QStringLiteral("2 / 2"));
+  ui.answer({false});
+  form->Image2_OLEDragDrop(six.mid(0, 5), true);  // two cells left on page 2, then four on page 3
+  ASSERT_EQ(form->cellCount(), 3);
+  captionShows(2, QStringLiteral("3 / 3"));
 }
 
 TEST_F(DesignedPage, LongCaptionIsCutShortWithinItsCell) {

@@ -1,6 +1,7 @@
 #include "platform/DateTaken.h"
 #include "support/ExifPhotos.h"
 #include "support/QtPrinters.h"
+#include "support/TaggedPhotos.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -32,4 +33,23 @@ TEST(DateTaken, ReadsDateTimeOriginalInEitherByteOrderAndFallsBackToTheModificat
   EXPECT_EQ(dateTakenOrModified(little), QDateTime(QDate(2021, 5, 1), QTime(10, 20, 30)));
   EXPECT_EQ(dateTakenOrModified(damaged), QDateTime::fromSecsSinceEpoch(1600000000));
   EXPECT_FALSE(dateTakenOrModified(temp.filePath("missing.jpg")).isValid());
+}
+
+// Every format a camera or a photo manager tags has its date, HEIC included, which once fell back
+// to the file's time.
+TEST(DateTaken, IsReadFromEveryTaggedFormat) {
+  QTemporaryDir temp;
+  for (const TaggedFormat& format : taggedFormats()) {
+    QString why;
+    const QByteArray bytes = untaggedPicture(format, &why);
+    if (bytes.isEmpty()) {
+      ADD_FAILURE() << format.name << ": " << why.toStdString();
+      continue;
+    }
+    const QString path = temp.filePath(QStringLiteral("dated.") + QString::fromLatin1(format.suffix));
+    ASSERT_TRUE(writeBytes(path, bytes));
+    const QString failed = tagWithExiftool(path, {QStringLiteral("-DateTimeOriginal=2019:08:07 06:05:04")});
+    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+    EXPECT_EQ(dateTaken(path), QDateTime(QDate(2019, 8, 7), QTime(6, 5, 4))) << format.name;
+  }
 }

@@ -77,7 +77,8 @@ TEST_F(DesignDialog, FieldsShowTheFormsDesign) {
   EXPECT_EQ(field<QComboBox>("paper")->currentIndex(), 0);
   EXPECT_EQ(field<QSpinBox>("dpi")->value(), 150);
   EXPECT_EQ(dialog->entry().background, "#336699");
-  for (const char* token : {"{name}", "{stem}", "{folder}", "{date}", "{n}", "{page}", "{w}", "{h}", "{today}"})
+  for (const char* token : {"{name}", "{stem}", "{folder}", "{date}", "{n}", "{page}", "{pages}", "{w}", "{h}", "{today}", "{camera}",
+                            "{exposure}", "{aperture}"})
     EXPECT_TRUE(field<QLabel>("tokenHint")->text().contains(QString::fromLatin1(token))) << token;
 }
 

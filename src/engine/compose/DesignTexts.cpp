@@ -6,6 +6,12 @@ bool drawsTexts(const PageDesign& design, int index) {
   return !design.caption.isEmpty() || (index == 0 && (!design.header.isEmpty() || !design.footer.isEmpty()));
 }
 
+QStringList designTemplates(const PageDesign& design, int index) {
+  QStringList templates{design.caption};
+  if (index == 0) templates << design.header << design.footer;
+  return templates;
+}
+
 QRect drawDesignTexts(QImage& page, const PageDesign& design, const page_geometry::PageFrame& frame, int index,
                       const TemplateValues& values) {
   const QRgb background = design.background.rgb();

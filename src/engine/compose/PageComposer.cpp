@@ -7,6 +7,7 @@
 #include "platform/PictureSource.h"
 
 #include <algorithm>
+#include <limits>
 
 PageComposer::PageComposer(PictureBox& canvas, PictureBox& origin, PictureBox& scratch, PictureSource& pictures)
     : canvas_(canvas), origin_(origin), scratch_(scratch), pictures_(pictures) {}
@@ -36,13 +37,23 @@ PageComposer::Placement PageComposer::place(const QString& path, int cellIndex, 
   ++placedSinceStart_;
   QRect changed = cell;
   if (drawsTexts(design_, cellIndex)) {
-    const TemplateValues values = fileTemplateValues(path, loaded.picture, placedSinceStart_, pageNumber, QDate::currentDate());
+    TemplateValues values = fileTemplateValues(path, loaded.picture, placedSinceStart_, pageNumber, QDate::currentDate(),
+                                               designTemplates(design_, cellIndex));
+    values.pages = dropPages_;
     // A caption stays in its cell; the header and footer, drawn with the first cell, do not.
     QImage& page = cellIndex == 0 ? canvas_.imageForDrawing() : canvas_.imageForDrawing(cell);
     changed |= drawDesignTexts(page, design_, frame_, cellIndex, values);
   }
   canvas_.markChanged(changed);
   return {true, loaded.note};
+}
+
+void PageComposer::countDropPages(int page, int filledCells, qsizetype files, int cellsPerPage) {
+  if (cellsPerPage < 1 || files < 1) return forgetDropPages();
+  const bool full = filledCells >= cellsPerPage;
+  const qint64 cells = (full ? 0 : qint64(std::max(filledCells, 0))) + files;
+  const qint64 last = qint64(page) + (full ? 1 : 0) + (cells + cellsPerPage - 1) / cellsPerPage - 1;
+  dropPages_ = int(std::clamp<qint64>(last, 0, std::numeric_limits<int>::max()));
 }
 
 QList<PlacedCell> PageComposer::filledCells(int count) const {

@@ -43,6 +43,13 @@ class PageComposer {
 
   // {n} starts again from 1 with the next picture placed.
   void restartNumbering() { placedSinceStart_ = 0; }
+  // {pages}: the number of the last page a drop of `files` reaches, going on from page `page`
+  // with `filledCells` filled (a full page is turned first), so "{page} / {pages}" reads "2 / 3"
+  // and a run from page 1 counts its pages. Every listed file counts, so files found unreadable
+  // may leave the last page unused.
+  void countDropPages(int page, int filledCells, qsizetype files, int cellsPerPage);
+  // During a watch no one knows how many pages there will be: {pages} is empty.
+  void forgetDropPages() { dropPages_ = 0; }
   // The cells below `count` that show a picture, in cell order.
   QList<PlacedCell> filledCells(int count) const;
   // The page was emptied: no cell shows anything any more.
@@ -60,4 +67,5 @@ class PageComposer {
   PageDesign design_;
   QHash<int, PlacedCell> placed_;
   int placedSinceStart_ = 0;
+  int dropPages_ = 0;  // 0: not known
 };

@@ -20,6 +20,7 @@ TemplateValues sampleValues(const QImage& photo, int number) {
   values.date = templateDate(QDateTime::currentDateTime());
   values.number = number;
   values.page = 1;
+  values.pages = 1;
   values.natural = photo.size();
   values.today = QDate::currentDate();
   return values;

@@ -13,8 +13,10 @@ PageRun::PageRun(PageComposer& composer, PageOutput& output, PageQuestions& ques
   composer_.restartNumbering();
 }
 
-PageRun::Ended PageRun::place(const QStringList& paths) {
+PageRun::Ended PageRun::place(const QStringList& paths, Feed feed) {
   if (stuck_) return Ended::PageNotWritten;
+  if (feed == Feed::Drop) composer_.countDropPages(page_, cellCount_, paths.size(), settings_.cellsPerPage);
+  else composer_.forgetDropPages();
   composer_.expect(paths);
   Ended ended = Ended::AllPlaced;
   for (const QString& path : paths) {

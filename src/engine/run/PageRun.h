@@ -31,10 +31,13 @@ class PageRun {
   PageRun(PageComposer& composer, PageOutput& output, PageQuestions& questions, CancelToken& cancel,
           const Settings& settings);
 
+  // Where the files placed come from: a drop, whose pages can be counted, or a watch, whose
+  // files arrive one by one.
+  enum class Feed { Drop, Watch };
   // Places the files in order until they are all placed, the run is cancelled (checked before
   // each file, so a file begun is always finished) or a page cannot be turned. Once a page could
   // not be turned, nothing more is placed.
-  Ended place(const QStringList& paths);
+  Ended place(const QStringList& paths, Feed feed = Feed::Drop);
   // Carries on with a page kept from an earlier run: its number, and its files placed again in
   // their cells (those missing now leave theirs empty). A page kept full is turned at once.
   // Returns the files that could not be placed again.
