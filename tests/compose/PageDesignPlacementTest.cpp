@@ -224,7 +224,7 @@ TEST_F(DesignedPage, PagesIsTheLastPageTheDropReaches) {
   const auto captionShows = [&](int cell, const QString& text) {
     const QRect band = page_geometry::captionRect(frame(), cell);
     QImage expected(band.size(), QImage::Format_RGB32);
-    drawTextLine(expected, expected.rect(), text, kWhite, 16);
+    drawTextLines(expected, expected.rect(), text, kWhite, TextStyle(16));
     EXPECT_EQ(canvas().copy(band), expected) << text.toStdString();
   };
   ui.answer({false});  // the partly filled second page stays
