@@ -283,6 +283,12 @@ void PageDesignDialog::watchForChanges() {
     changed();
   });
   connect(fill_, &QRadioButton::toggled, this, changed);
+  // Where a filled cell is cropped means nothing while pictures are fitted whole.
+  for (const auto& [row, field] : schemaFields_)
+    if (std::strcmp(row->key, "Crop") == 0) {
+      field->setEnabled(fill_->isChecked());
+      connect(fill_, &QRadioButton::toggled, field, &QWidget::setEnabled);
+    }
   connect(landscape_, &QCheckBox::toggled, this, changed);
   connect(paper_, &QComboBox::currentIndexChanged, this, changed);
 }

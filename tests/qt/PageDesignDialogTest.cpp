@@ -195,7 +195,8 @@ TEST_F(DesignDialog, AnUnknownFontIsRefusedWithTheFamiliesNearIt) {
 
 // Tab walks the fields of each column from top to bottom, then to the buttons.
 TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
-  const QStringList expected = {"gap",   "margin",    "background", "chooseColour", "fit",           "crop", "frame",
+  // The crop is passed over while pictures are fitted whole.
+  const QStringList expected = {"gap",   "margin",    "background", "chooseColour", "fit",           "frame",
                                 "frame-color", "paper", "landscape", "dpi", "caption", "captionSize", "header", "footer",
                                 "caption-lines", "font", "text-color", "title"};
   QStringList visited;
@@ -289,9 +290,11 @@ TEST_F(DesignDialog, TheCropFieldOffersTheSchemasChoices) {
   EXPECT_EQ(crop->itemText(0), "中央");
   EXPECT_EQ(crop->itemData(1).toString(), "attention");
   EXPECT_EQ(crop->currentData().toString(), "centre");
+  EXPECT_FALSE(crop->isEnabled()) << "no crop while pictures are fitted whole";
+  field<QRadioButton>("fill")->setChecked(true);
+  EXPECT_TRUE(crop->isEnabled());
   alt(Qt::Key_S);
   EXPECT_EQ(QApplication::focusWidget(), crop);
-  field<QRadioButton>("fill")->setChecked(true);
   crop->setCurrentIndex(1);
   dialog->accept();
   ASSERT_TRUE(dialogClosed());
