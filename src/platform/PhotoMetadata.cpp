@@ -270,7 +270,11 @@ PhotoMetadata readPhotoMetadata(const QString& path, const QStringList& keys) {
   // A medium-format camera's RAW file is under 200 MB; anything larger is read for no caption.
   constexpr qint64 kLargestFile = 256 << 20;
   const InputFile file(path);
-  return file.size() > kLargestFile ? PhotoMetadata() : metadataOfStart(file, keys, kLargestFile);
+  PhotoMetadata metadata = file.size() > kLargestFile ? PhotoMetadata() : metadataOfStart(file, keys, kLargestFile);
+  // A file with nothing to read still answers every key asked for, with empty text.
+  for (const QString& key : keys)
+    if (!metadata.keyed.contains(key)) metadata.keyed.insert(key, QString());
+  return metadata;
 }
 
 std::optional<QDateTime> readDateTaken(const QString& path) {
