@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -244,8 +245,10 @@ PhotoMetadata fileMetadata(const InputFile& file, const QStringList& keys, qint6
   QByteArray bytes(qsizetype(std::min(file.size(), limit)), Qt::Uninitialized);
   DescriptorReader reader{file.descriptor(), file.size()};
   bytes.truncate(qsizetype(reader.read(bytes.data(), std::size_t(bytes.size()))));
-  Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
-  if (!image.get()) return {};
+  // Exiv2 0.27 hands the image back in a std::auto_ptr; it is held as a unique_ptr at once.
+  const std::unique_ptr<Exiv2::Image> image(
+      Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size())).release());
+  if (!image) return {};
   image->readMetadata();
   return metadataOf({image->exifData(), image->xmpData(), image->iptcData()}, keys);
 }
