@@ -205,24 +205,12 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Watching %1. Press Ctrl+C to stop.</translation>
     </message>
     <message>
-        <source>ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡</source>
-        <translation>Space between the cells in pixels (default 0).</translation>
-    </message>
-    <message>
-        <source>ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡</source>
-        <translation>Margin around the page in pixels (default 0).</translation>
-    </message>
-    <message>
         <source>間隔､余白､帯の色: #rrggbb または色の名前(省略時 black)｡</source>
         <translation>Colour of the gaps, margin and bands: #rrggbb or a colour name (default black).</translation>
     </message>
     <message>
         <source>画像でｻﾑﾈｲﾙ全体を埋め､はみ出した部分を切り取ります(省略時: 画像全体を収めます)｡</source>
         <translation>Fill each cell with its picture, cropping what overhangs (default: fit the whole picture).</translation>
-    </message>
-    <message>
-        <source>ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡</source>
-        <translation>Text size of the caption, header and footer in pixels (default 12).</translation>
     </message>
     <message>
         <source>各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡</source>
@@ -233,10 +221,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Line at the bottom of each page (the tokens of --caption).</translation>
     </message>
     <message>
-        <source>用紙: %1 (横向きは -landscape を付けます)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡</source>
-        <translation>Paper: %1 (add -landscape for landscape); the page size follows from the paper and the resolution.</translation>
-    </message>
-    <message>
         <source>解像度(dpi)｡保存するﾍﾟｰｼﾞに記録します(--paper の省略時 300)｡</source>
         <translation>Resolution in dots per inch, stored in every page (300 with --paper unless given).</translation>
     </message>
@@ -245,20 +229,12 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>#rrggbb or a colour name (white, navy, ...)</translation>
     </message>
     <message>
-        <source>次のいずれか(-landscape を付けても可): %1</source>
-        <translation>one of (optionally with -landscape): %1</translation>
-    </message>
-    <message>
         <source>--paper は --size とも --cell とも一緒に指定できません</source>
         <translation>--paper cannot be given with --size or --cell</translation>
     </message>
     <message>
         <source>--paper %1 を %2 dpi にすると､ﾍﾟｰｼﾞが 32767 画素を超えます</source>
         <translation>--paper %1 at %2 dpi makes a page of more than 32767 pixels</translation>
-    </message>
-    <message>
-        <source>各画像を囲む線の太さ(画素､省略時 0: 線なし)｡</source>
-        <translation>Width in pixels of a line around each picture (default 0: none).</translation>
     </message>
     <message>
         <source>画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡</source>
@@ -324,6 +300,34 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ} は置き換えられます(無い情報は空になります)｡</source>
         <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today} and, from the photo&apos;s metadata, {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY} are replaced (empty when the file does not say).</translation>
+    </message>
+    <message>
+        <source>用紙: %1 (横向きは -landscape を付けます)､または 210x297mm のような幅x高さ(mm､in､pt)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡</source>
+        <translation>Paper: %1 (add -landscape for landscape), or any WIDTHxHEIGHT with mm, in or pt such as 210x297mm; the page size follows from the paper and the resolution.</translation>
+    </message>
+    <message>
+        <source>%1 から %2 までの整数(画素)､または 5mm､0.5in､14pt のような長さ</source>
+        <translation>a whole number from %1 to %2 (pixels), or a length such as 5mm, 0.5in or 14pt</translation>
+    </message>
+    <message>
+        <source>次のいずれか(-landscape を付けても可)､または 210x297mm のような幅x高さ(mm､in､pt): %1</source>
+        <translation>one of (optionally with -landscape), or WIDTHxHEIGHT with mm, in or pt such as 210x297mm: %1</translation>
+    </message>
+    <message>
+        <source>ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡--dpi か --paper があれば 5mm､0.2in､14pt のようにも指定できます｡</source>
+        <translation>Space between the cells in pixels (default 0); with --dpi or --paper also as 5mm, 0.2in or 14pt.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡--dpi か --paper があれば mm､in､pt でも指定できます｡</source>
+        <translation>Margin around the page in pixels (default 0); with --dpi or --paper also in mm, in or pt.</translation>
+    </message>
+    <message>
+        <source>ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡--dpi か --paper があれば 10pt のようにも指定できます｡</source>
+        <translation>Text size of the caption, header and footer in pixels (default 12); with --dpi or --paper also as 10pt.</translation>
+    </message>
+    <message>
+        <source>各画像を囲む線の太さ(画素､省略時 0: 線なし)｡--dpi か --paper があれば mm､in､pt でも指定できます｡</source>
+        <translation>Width in pixels of a line around each picture (default 0: none); with --dpi or --paper also in mm, in or pt.</translation>
     </message>
 </context>
 <context>
@@ -701,10 +705,6 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
 <context>
     <name>PageDesign</name>
     <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
         <source>なし</source>
         <translation>None</translation>
     </message>
@@ -861,6 +861,14 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
 {date} date taken   {n} running number   {page} page number
 {pages} last page   {w} {h} original width and height   {today} today&apos;s date
 {camera} {lens} {exposure} {aperture} {iso} {title} {gps} and more: photo details</translation>
+    </message>
+    <message>
+        <source>「%1」を画素に直すには、解像度(dpi)か用紙を指定してください。</source>
+        <translation>“%1” needs a resolution (dpi) or a paper to become pixels.</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 dpi で %3 画素を超えます。</source>
+        <translation>“%1” is more than %3 pixels at %2 dpi.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,7 @@ struct Reader {
 QString expectedValue(const OptionRow& row) {
   switch (row.kind) {
     case OptionRow::Kind::Whole: return batch_texts::wholeNumber(row.minimum, row.maximum);
+    case OptionRow::Kind::Length: return batch_texts::lengthExpected(row.minimum, row.maximum);
     case OptionRow::Kind::Colour: return batch_texts::colourExpected();
     case OptionRow::Kind::Choice: return batch_texts::oneOf(QString::fromLatin1(row.valueName));
     default: return {};

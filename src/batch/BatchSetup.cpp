@@ -6,6 +6,7 @@
 #include "engine/compose/TextFonts.h"
 #include "engine/options/OptionSchema.h"
 #include "engine/options/WindowSettingKeys.h"
+#include "engine/page/DesignLengths.h"
 #include "engine/page/DesignRoom.h"
 #include "engine/page/DesignedFrame.h"
 #include "engine/page/GridFields.h"
@@ -131,6 +132,9 @@ BatchSetupRead readBatchSetup(SettingsStore& settings, const BatchOptions& optio
   setup.options = pageOptionsOf(settings, options, setup.refusedSettings);
   GridFields fields = storedGrid(settings);
   typeRequested(fields, options, setup.options.design);
+  // Lengths in real units need the resolution, which the paper may have brought only now.
+  if (const QString unresolved = design_lengths::resolve(setup.options.design); !unresolved.isEmpty())
+    return {std::nullopt, unresolved, batch_exit::kUsage};
   if (!takenAsAsked(fields, options))
     return {std::nullopt, batch_texts::cannotLayOut(describe(fields.page()), describe(fields.grid()), describe(fields.cell())),
             batch_exit::kUsage};

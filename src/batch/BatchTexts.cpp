@@ -23,7 +23,7 @@ QString nameOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼ
 QString digitsOption() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞ番号の桁数､1 から 5｡"); }
 QString firstPageOption() { return QCoreApplication::translate("Batch", "最初のﾍﾟｰｼﾞ番号(省略時 1)｡"); }
 QString paperOption(const QString& names) {
-  return QCoreApplication::translate("Batch", "用紙: %1 (横向きは -landscape を付けます)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡")
+  return QCoreApplication::translate("Batch", "用紙: %1 (横向きは -landscape を付けます)､または 210x297mm のような幅x高さ(mm､in､pt)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡")
       .arg(names);
 }
 QString dpiOption() {
@@ -43,6 +43,9 @@ QString badValue(const QString& option, const QString& value, const QString& exp
 QString wholeNumber(int low, int high) {
   return QCoreApplication::translate("Batch", "%1 から %2 までの整数").arg(low).arg(high);
 }
+QString lengthExpected(int low, int high) {
+  return QCoreApplication::translate("Batch", "%1 から %2 までの整数(画素)､または 5mm､0.5in､14pt のような長さ").arg(low).arg(high);
+}
 QString widthByHeight() { return QCoreApplication::translate("Batch", "WIDTHxHEIGHT (それぞれ 1 から 32767)"); }
 QString columnsByRows() { return QCoreApplication::translate("Batch", "COLUMNSxROWS (それぞれ 1 から 32767)"); }
 QString pageFormats() { return QCoreApplication::translate("Batch", "jpg､bmp､png､webp､tif または pdf"); }
@@ -52,7 +55,7 @@ QString oneOf(const QString& values) {
   return QCoreApplication::translate("Batch", "次のいずれか: %1").arg(QString(values).replace(u'|', u' '));
 }
 QString paperExpected(const QString& names) {
-  return QCoreApplication::translate("Batch", "次のいずれか(-landscape を付けても可): %1").arg(names);
+  return QCoreApplication::translate("Batch", "次のいずれか(-landscape を付けても可)､または 210x297mm のような幅x高さ(mm､in､pt): %1").arg(names);
 }
 QString paperAndSizeTogether() {
   return QCoreApplication::translate("Batch", "--paper は --size とも --cell とも一緒に指定できません");

@@ -30,6 +30,8 @@ QString filesArgument();
 // Usage errors. A value is refused as "--name value: expected what".
 QString badValue(const QString& option, const QString& value, const QString& expected);
 QString wholeNumber(int low, int high);
+// Pixels low..high, or a length in millimetres, inches or points.
+QString lengthExpected(int low, int high);
 QString widthByHeight();
 QString columnsByRows();
 QString pageFormats();

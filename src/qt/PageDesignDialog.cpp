@@ -5,8 +5,10 @@
 #include "engine/compose/SamplePage.h"
 #include "engine/compose/TextFonts.h"
 #include "engine/options/OptionSchema.h"
+#include "engine/page/DesignLengths.h"
 #include "engine/page/PaperSizes.h"
 #include "qt/DropOptionsGroup.h"
+#include "qt/LengthField.h"
 #include "qt/NumberSpinBox.h"
 #include "platform/NumberText.h"
 
@@ -61,12 +63,23 @@ QSize roomOnScreen(const QWidget* over) {
   return screen->availableGeometry().size() - kWindowFrame;
 }
 
-// A number of pixels held to the limits its option has wherever it is set.
-QSpinBox* pixelSpin(const char* key, QWidget* parent) {
+// A length held to the limits its option has wherever it is set.
+LengthField* lengthField(const char* key, const QString& name, QWidget* parent) {
   const OptionRow& row = *optionRow(key);
+  return new LengthField(name, row.minimum, row.maximum, parent);
+}
+
+// A label's access key focuses a field only when the field itself takes the focus: a length's
+// label points at its number.
+void addLengthRow(QFormLayout* form, const QString& label, LengthField* field) {
+  form->addRow(label, field);
+  qobject_cast<QLabel*>(form->labelForField(field))->setBuddy(field->numberField());
+}
+
+// A number held to its row's limits.
+QSpinBox* numberSpin(const OptionRow& row, QWidget* parent) {
   auto* spin = new NumberSpinBox(parent);
   spin->setRange(row.minimum, row.maximum);
-  spin->setSuffix(texts::pixels());
   return spin;
 }
 
@@ -82,6 +95,7 @@ QComboBox* choiceBox(const OptionRow& row, QWidget* parent) {
 // What a field of a row holds, as the row takes it.
 QString schemaFieldText(const QWidget* field) {
   if (const auto* spin = qobject_cast<const QSpinBox*>(field)) return QString::number(spin->value());
+  if (const auto* length = qobject_cast<const LengthField*>(field)) return lengths::text(length->length());
   if (const auto* choice = qobject_cast<const QComboBox*>(field)) return choice->currentData().toString();
   return qobject_cast<const QLineEdit*>(field)->text().trimmed();
 }
@@ -159,12 +173,10 @@ PageDesignDialog::PageDesignDialog(Form1& form, QWidget* parent)
 QWidget* PageDesignDialog::buildArrangement() {
   auto* group = new QGroupBox(texts::arrangementGroup(), this);
   auto* form = new QFormLayout(group);
-  gap_ = pixelSpin("Gap", group);
-  gap_->setObjectName(QStringLiteral("gap"));
-  form->addRow(texts::gap(), gap_);
-  margin_ = pixelSpin("Margin", group);
-  margin_->setObjectName(QStringLiteral("margin"));
-  form->addRow(texts::margin(), margin_);
+  gap_ = lengthField("Gap", QStringLiteral("gap"), group);
+  addLengthRow(form, texts::gap(), gap_);
+  margin_ = lengthField("Margin", QStringLiteral("margin"), group);
+  addLengthRow(form, texts::margin(), margin_);
 
   background_ = new QLineEdit(group);
   background_->setObjectName(QStringLiteral("background"));
@@ -201,9 +213,8 @@ QWidget* PageDesignDialog::buildTexts() {
     return field;
   };
   caption_ = templateField("caption", texts::caption());
-  captionSize_ = pixelSpin("CaptionSize", group);
-  captionSize_->setObjectName(QStringLiteral("captionSize"));
-  form->addRow(texts::captionSize(), captionSize_);
+  captionSize_ = lengthField("CaptionSize", QStringLiteral("captionSize"), group);
+  addLengthRow(form, texts::captionSize(), captionSize_);
   header_ = templateField("header", texts::header());
   footer_ = templateField("footer", texts::footer());
   addSchemaFields(form, group, OptionRow::DialogGroup::Texts);
@@ -238,12 +249,12 @@ QWidget* PageDesignDialog::buildPaper() {
 }
 
 void PageDesignDialog::showEntry(const PageDesignEntry& entry) {
-  gap_->setValue(entry.gap);
-  margin_->setValue(entry.margin);
+  gap_->setLength(entry.gap);
+  margin_->setLength(entry.margin);
   background_->setText(entry.background);
   (entry.fill ? fill_ : fit_)->setChecked(true);
   caption_->setText(entry.caption);
-  captionSize_->setValue(entry.captionSize);
+  captionSize_->setLength(entry.captionSize);
   header_->setText(entry.header);
   footer_->setText(entry.footer);
   paper_->setCurrentIndex(std::max(0, paper_->findData(entry.paper, Qt::UserRole, Qt::MatchFixedString)));
@@ -254,12 +265,12 @@ void PageDesignDialog::showEntry(const PageDesignEntry& entry) {
 
 PageDesignEntry PageDesignDialog::entry() const {
   PageDesignEntry entry;
-  entry.gap = gap_->value();
-  entry.margin = margin_->value();
+  entry.gap = gap_->length();
+  entry.margin = margin_->length();
   entry.background = background_->text();
   entry.fill = fill_->isChecked();
   entry.caption = caption_->text();
-  entry.captionSize = captionSize_->value();
+  entry.captionSize = captionSize_->length();
   entry.header = header_->text();
   entry.footer = footer_->text();
   entry.paper = paper_->currentData().toString();
@@ -270,13 +281,24 @@ PageDesignEntry PageDesignDialog::entry() const {
 
 void PageDesignDialog::watchForChanges() {
   const auto changed = [this] { previewTimer_.start(0); };
-  for (QSpinBox* spin : {gap_, margin_, captionSize_, dpi_}) connect(spin, &QSpinBox::valueChanged, this, changed);
+  connect(dpi_, &QSpinBox::valueChanged, this, changed);
+  for (LengthField* length : lengthFields()) connect(length, &LengthField::changed, this, changed);
   for (QLineEdit* line : {caption_, header_, footer_}) connect(line, &QLineEdit::textChanged, this, changed);
   for (const auto& [row, field] : schemaFields_) {
     if (auto* spin = qobject_cast<QSpinBox*>(field)) connect(spin, &QSpinBox::valueChanged, this, changed);
     if (auto* line = qobject_cast<QLineEdit*>(field)) connect(line, &QLineEdit::textChanged, this, changed);
     if (auto* choice = qobject_cast<QComboBox*>(field)) connect(choice, &QComboBox::currentIndexChanged, this, changed);
   }
+  // A change of unit shows the same length in the new one at the resolution the fields give.
+  const auto resolutionChanged = [this] {
+    PageDesign design;
+    design.dpi = dpi_->value();
+    design.paper = paper_->currentData().toString();
+    for (LengthField* length : lengthFields()) length->setResolution(design_lengths::resolution(design));
+  };
+  connect(dpi_, &QSpinBox::valueChanged, this, resolutionChanged);
+  connect(paper_, &QComboBox::currentIndexChanged, this, resolutionChanged);
+  resolutionChanged();
   connect(background_, &QLineEdit::textChanged, this, [this, changed] {
     error_->hide();
     showColourSwatch();
@@ -316,16 +338,19 @@ void PageDesignDialog::addSchemaFields(QFormLayout* form, QWidget* group, Option
   for (const OptionRow& row : optionSchema()) {
     if (!row.dialogLabel || row.dialogGroup != which) continue;
     QWidget* field = nullptr;
-    if (row.kind == OptionRow::Kind::Whole) {
-      auto* spin = pixelSpin(row.key, group);
-      if (!row.inPixels) spin->setSuffix(QString());
-      field = spin;
-    } else if (row.choiceLabels)
+    if (row.kind == OptionRow::Kind::Whole)
+      field = numberSpin(row, group);
+    else if (row.kind == OptionRow::Kind::Length)
+      field = new LengthField(QString::fromLatin1(row.flag), row.minimum, row.maximum, group);
+    else if (row.choiceLabels)
       field = choiceBox(row, group);
     else
       field = new QLineEdit(group);
-    field->setObjectName(QString::fromLatin1(row.flag));
-    form->addRow(row.dialogLabel(), field);
+    if (row.kind != OptionRow::Kind::Length) field->setObjectName(QString::fromLatin1(row.flag));
+    if (auto* length = qobject_cast<LengthField*>(field))
+      addLengthRow(form, row.dialogLabel(), length);
+    else
+      form->addRow(row.dialogLabel(), field);
     schemaFields_.append({&row, field});
   }
 }
@@ -334,6 +359,7 @@ void PageDesignDialog::showSchemaFields(const PageDesign& design) {
   const PageOptions options{design, {}, {}};
   for (const auto& [row, field] : schemaFields_) {
     if (auto* spin = qobject_cast<QSpinBox*>(field)) spin->setValue(number_text::readInt32(row->text(options)).value_or(0));
+    if (auto* length = qobject_cast<LengthField*>(field)) length->setLength(lengths::read(row->text(options)).value_or(Length{}));
     if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(row->text(options));
     if (auto* choice = qobject_cast<QComboBox*>(field)) choice->setCurrentIndex(std::max(0, choice->findData(row->text(options))));
   }
@@ -348,6 +374,7 @@ PageDesignReading PageDesignDialog::reading() const {
     if (!row->take(options, text)) return {std::nullopt, texts::unknownColour(text)};
   }
   if (const QString unknown = fontProblem(options.design.font); !unknown.isEmpty()) return {std::nullopt, unknown};
+  if (const QString unresolved = design_lengths::resolve(options.design); !unresolved.isEmpty()) return {std::nullopt, unresolved};
   return {options.design, {}};
 }
 
@@ -374,19 +401,36 @@ void PageDesignDialog::accept() {
   if (!reading.design) {
     error_->setText(reading.error);
     error_->show();
-    // The field at fault: the font when it is the font, else the colour.
-    QLineEdit* atFault = background_;
-    for (const auto& [row, field] : schemaFields_) {
-      auto* line = qobject_cast<QLineEdit*>(field);
-      if (line && std::strcmp(row->key, "Font") == 0 && !fontProblem(line->text()).isEmpty()) atFault = line;
-    }
-    atFault->setFocus();
-    atFault->selectAll();
+    focusFieldAtFault();
     return;
   }
   applyPageDesign(form_, *reading.design);
   form_.setDropOptions(dropOptions_->options());
   QDialog::accept();
+}
+
+QList<LengthField*> PageDesignDialog::lengthFields() const {
+  QList<LengthField*> fields{gap_, margin_, captionSize_};
+  for (const auto& [row, field] : schemaFields_)
+    if (auto* length = qobject_cast<LengthField*>(field)) fields << length;
+  return fields;
+}
+
+// The colour when it names none, else the font when no installed family has it, else the first
+// length in a real unit (it lacks a resolution, or is too long at it).
+void PageDesignDialog::focusFieldAtFault() {
+  QWidget* atFault = nullptr;
+  const QColor background = QColor::fromString(background_->text().trimmed());
+  if (!background.isValid() || background.alpha() != 255) atFault = background_;
+  for (const auto& [row, field] : schemaFields_) {
+    auto* line = qobject_cast<QLineEdit*>(field);
+    if (!atFault && line && std::strcmp(row->key, "Font") == 0 && !fontProblem(line->text()).isEmpty()) atFault = line;
+  }
+  for (LengthField* length : lengthFields())
+    if (!atFault && !length->length().inPixels()) atFault = length->numberField();
+  if (!atFault) atFault = background_;
+  atFault->setFocus();
+  if (auto* line = qobject_cast<QLineEdit*>(atFault)) line->selectAll();
 }
 
 bool PageDesignDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QFormLayout;
 class QSpinBox;
+class LengthField;
 
 // ページの詳細設定: the page-design options with a preview of one page filled with the sample
 // photograph. OK takes the fields into the form; Cancel and Escape leave it as it was.
@@ -51,16 +52,19 @@ class PageDesignDialog : public QDialog {
   void chooseColour();
   void showColourSwatch();
   void updatePreview();
+  // Every field of a length, the schema's included.
+  QList<LengthField*> lengthFields() const;
+  void focusFieldAtFault();
 
   Form1& form_;
-  QSpinBox* gap_ = nullptr;
-  QSpinBox* margin_ = nullptr;
+  LengthField* gap_ = nullptr;
+  LengthField* margin_ = nullptr;
   QLineEdit* background_ = nullptr;
   QPushButton* colourButton_ = nullptr;
   QRadioButton* fit_ = nullptr;
   QRadioButton* fill_ = nullptr;
   QLineEdit* caption_ = nullptr;
-  QSpinBox* captionSize_ = nullptr;
+  LengthField* captionSize_ = nullptr;
   QLineEdit* header_ = nullptr;
   QLineEdit* footer_ = nullptr;
   QComboBox* paper_ = nullptr;

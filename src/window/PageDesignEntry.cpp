@@ -3,6 +3,7 @@
 #include "window/Form1.h"
 #include "window/PageDesignTexts.h"
 #include "engine/options/OptionSchema.h"
+#include "engine/page/DesignLengths.h"
 #include "engine/page/DesignRoom.h"
 #include "engine/page/DesignedFrame.h"
 #include "engine/page/GridGeometry.h"
@@ -28,12 +29,12 @@ std::optional<QSize> paperPixels(const PageDesign& design) {
 
 PageDesignEntry entryFor(const PageDesign& design) {
   PageDesignEntry entry;
-  entry.gap = design.gap;
-  entry.margin = design.margin;
+  entry.gap = design_lengths::of(design, design_lengths::Which::Gap);
+  entry.margin = design_lengths::of(design, design_lengths::Which::Margin);
   entry.background = design.background.name();
   entry.fill = design.fitting == PageDesign::Fitting::Fill;
   entry.caption = design.caption;
-  entry.captionSize = design.captionSize;
+  entry.captionSize = design_lengths::of(design, design_lengths::Which::CaptionSize);
   entry.header = design.header;
   entry.footer = design.footer;
   entry.landscape = design.paper.endsWith(kLandscape);
@@ -47,12 +48,12 @@ PageDesignReading readEntry(const PageDesignEntry& entry) {
   // A page has no transparency to show through: a colour with alpha would be a guess.
   if (!background.isValid() || background.alpha() != 255) return {std::nullopt, page_design_texts::unknownColour(entry.background)};
   PageDesign design;
-  design.gap = entry.gap;
-  design.margin = entry.margin;
+  design_lengths::set(design, design_lengths::Which::Gap, entry.gap);
+  design_lengths::set(design, design_lengths::Which::Margin, entry.margin);
   design.background = background;
   design.fitting = entry.fill ? PageDesign::Fitting::Fill : PageDesign::Fitting::Fit;
   design.caption = entry.caption;
-  design.captionSize = entry.captionSize;
+  design_lengths::set(design, design_lengths::Which::CaptionSize, entry.captionSize);
   design.header = entry.header;
   design.footer = entry.footer;
   design.paper = entry.paper.isEmpty() ? QString() : entry.paper + (entry.landscape ? kLandscape : QString());

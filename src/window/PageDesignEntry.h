@@ -12,12 +12,12 @@ class Form1;
 // The page-design dialog's fields as the user fills them, without the widgets: what a design
 // shows in them, what they come to, and how the result goes into the form.
 struct PageDesignEntry {
-  int gap = 0;
-  int margin = 0;
+  Length gap;  // pixels, or a real unit the resolution turns into pixels
+  Length margin;
   QString background;  // "#rrggbb" or an SVG colour name
   bool fill = false;
   QString caption;
-  int captionSize = 12;
+  Length captionSize{12};
   QString header, footer;
   QString paper;       // a paper's name; empty for none
   bool landscape = false;
@@ -37,6 +37,7 @@ struct PageDesignReading {
   std::optional<PageDesign> design;
   QString error;
 };
+// Lengths in real units stay unresolved: the dialog's other fields may still change the design.
 PageDesignReading readEntry(const PageDesignEntry& entry);
 
 // Takes the design into the form. A paper newly chosen (or at another dpi) writes the page's

@@ -35,7 +35,6 @@ QString dpi() { return QCoreApplication::translate("PageDesign", "解像度(&D)"
 QString noDpi() { return QCoreApplication::translate("PageDesign", "なし"); }
 
 QString preview() { return QCoreApplication::translate("PageDesign", "プレビュー"); }
-QString pixels() { return QCoreApplication::translate("PageDesign", " px"); }
 
 QString unknownColour(const QString& typed) {
   return QCoreApplication::translate("PageDesign",

@@ -31,7 +31,6 @@ QString dpi();
 QString noDpi();
 
 QString preview();
-QString pixels();
 
 // Why the fields could not be taken.
 QString unknownColour(const QString& typed);

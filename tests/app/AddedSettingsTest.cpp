@@ -64,3 +64,27 @@ TEST_F(AddedSettings, StoredValuesBeyondTheOptionsLimitsAreTheDefault) {
   EXPECT_EQ(form->pageDesign().gap, 10000) << "the limit itself is taken";
   EXPECT_EQ(form->pageDesign().frame, 10000);
 }
+
+// A length stored in a real unit keeps its unit through a load and a store, its pixels following
+// from the stored resolution; without one it cannot be drawn and is the default, named.
+TEST_F(AddedSettings, LengthsInRealUnitsKeepTheirUnitAndNeedAResolution) {
+  store("Gap", QStringLiteral("5mm"));
+  store("CaptionSize", QStringLiteral("10pt"));
+  store("Dpi", QStringLiteral("300"));
+  load();
+  EXPECT_EQ(form->pageDesign().gap, 59);
+  EXPECT_EQ(form->pageDesign().captionSize, 42);
+  form->Form_Unload();
+  EXPECT_EQ(stored("Gap"), "5mm");
+  EXPECT_EQ(stored("CaptionSize"), "10pt");
+
+  store("Dpi", QStringLiteral("0"));
+  store("Margin", QStringLiteral("0.5in"));
+  load();
+  EXPECT_EQ(form->pageDesign().gap, 0);
+  EXPECT_EQ(form->pageDesign().margin, 0);
+  EXPECT_EQ(form->pageDesign().captionSize, 12);
+  const QString status = form->StatusBar1.panelText(1);
+  for (const char* named : {"Gap=5mm", "CaptionSize=10pt", "Margin=0.5in"})
+    EXPECT_TRUE(status.contains(QString::fromLatin1(named))) << named << " in " << status.toStdString();
+}

@@ -121,7 +121,7 @@ TEST(BatchFrameCommandLine, TakesAWidthAndAColourAndRefusesWhatIsNeither) {
     EXPECT_TRUE(refused.text.contains(bad.first().mid(2))) << refused.text.toStdString();
   }
   const BatchCommand help = parseBatchCommand({"pixquilt", "--batch", "--help"}, 1, QStringLiteral("/"));
-  EXPECT_TRUE(help.text.contains(QStringLiteral("--frame <N>"))) << help.text.toStdString();
+  EXPECT_TRUE(help.text.contains(QStringLiteral("--frame <LENGTH>"))) << help.text.toStdString();
   EXPECT_TRUE(help.text.contains(QStringLiteral("--frame-color <COLOR>"))) << help.text.toStdString();
 }
 
@@ -356,6 +356,10 @@ TEST_P(BatchDesignUsage, IsRefusedWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BatchDesignUsage,
     ::testing::Values(DesignUsageCase{"NegativeGap", {"--gap", "-1"}, "--gap -1: expected a whole number from 0 to 10000"},
+                      DesignUsageCase{"UnknownUnit", {"--gap", "5cm"}, "--gap 5cm: expected"},
+                      DesignUsageCase{"NegativeLength", {"--frame", "-1mm"}, "--frame -1mm: expected"},
+                      DesignUsageCase{"CaptionOfNoLength", {"--caption-size", "0pt"}, "--caption-size 0pt: expected"},
+                      DesignUsageCase{"PaperInPixels", {"--paper", "100x100px"}, "--paper 100x100px: expected"},
                       DesignUsageCase{"MarginNotANumber", {"--margin", "wide"}, "--margin wide: expected"},
                       DesignUsageCase{"UnknownColour", {"--background", "blurple"}, "--background blurple: expected #rrggbb or a colour name"},
                       DesignUsageCase{"ShortHexColour", {"--background", "#12345"}, "--background #12345: expected"},
@@ -425,4 +429,71 @@ TEST_F(BatchDesign, CaptionColourLinesAndFamily) {
   // The band of two lines of 20 pixels is 55 high: the picture fits the 200 × 245 above it.
   EXPECT_TRUE(isFilledWith(twoLines.copy(0, 245, 200, 5), kWhite)) << "the band did not grow";
   EXPECT_TRUE(isFilledWith(twoLines.copy(0, 22, 200, 200), kRed));
+}
+
+namespace {
+
+// Two command lines that ask for the same page in different words.
+struct SamePageCase {
+  const char* name;
+  std::vector<const char*> given, same;
+};
+
+class BatchLengths : public BatchDesign, public ::testing::WithParamInterface<SamePageCase> {
+ protected:
+  // The bytes of the first page the arguments make from the pictures, in a folder of their own.
+  QByteArray pageOf(const std::vector<const char*>& arguments, const QString& folder) {
+    QStringList line{"pixquilt", "--batch", "--grid", "2x2", "--format", "bmp", "--caption", "{name}", "--out", folder};
+    for (const char* argument : arguments) line << QString::fromUtf8(argument);
+    line << inputs;
+    root.mkpath(folder);
+    const BatchCommand command = parseBatchCommand(line, 2, root.path());
+    EXPECT_EQ(command.kind, BatchCommand::Kind::Run) << command.text.toStdString();
+    const BatchOutcome outcome = runBatch(command.options, stored);
+    EXPECT_EQ(outcome.exitStatus, batch_exit::kOk) << outcome.problems.join(u'\n').toStdString();
+    const QStringList pages = QDir(root.filePath(folder)).entryList(QDir::Files, QDir::Name);
+    QFile page(root.filePath(folder + u'/' + pages.value(0)));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+  }
+  QStringList inputs;
+};
+
+}  // namespace
+
+// A length in millimetres, inches or points is its pixels at the resolution, to the byte.
+TEST_P(BatchLengths, MakeTheSamePageAsTheirPixels) {
+  inputs = {solid(QStringLiteral("a.png"), {40, 30}, kRed), solid(QStringLiteral("b.png"), {30, 40}, kWhite)};
+  const QByteArray given = pageOf(GetParam().given, QStringLiteral("given"));
+  ASSERT_FALSE(given.isEmpty());
+  EXPECT_TRUE(given == pageOf(GetParam().same, QStringLiteral("same")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, BatchLengths,
+    ::testing::Values(
+        SamePageCase{"GapInMillimetres", {"--size", "1200x900", "--gap", "5mm", "--dpi", "300"},
+                     {"--size", "1200x900", "--gap", "59", "--dpi", "300"}},
+        SamePageCase{"MarginAndFrameInInches", {"--size", "1200x900", "--margin", "0.1in", "--frame", "0.02in", "--dpi", "300"},
+                     {"--size", "1200x900", "--margin", "30", "--frame", "6", "--dpi", "300"}},
+        SamePageCase{"CaptionInPoints", {"--size", "1200x900", "--caption-size", "10pt", "--dpi", "300"},
+                     {"--size", "1200x900", "--caption-size", "42", "--dpi", "300"}},
+        SamePageCase{"OnAPaperAtItsDefaultResolution", {"--paper", "はがき", "--gap", "2mm"}, {"--paper", "はがき", "--gap", "24"}},
+        SamePageCase{"PaperBySidesAndUnit", {"--paper", "100x148mm", "--dpi", "150"}, {"--paper", "はがき", "--dpi", "150"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a resolution a real length has no pixels: the run is refused before it reads a picture,
+// naming the length as given; so is one too long at its resolution.
+TEST_F(BatchDesign, ARealLengthWithoutAResolutionOrTooLongIsAUsageError) {
+  options.inputs = {solid(QStringLiteral("a.png"), {40, 30}, kRed)};
+  giveOption(options, "Gap", QStringLiteral("5mm"));
+  BatchOutcome outcome = runBatch(options, stored);
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kUsage);
+  EXPECT_TRUE(outcome.problems.join(u' ').contains(QStringLiteral("5mm"))) << outcome.problems.join(u' ').toStdString();
+  options.dpi = 300;
+  options.pageOptions.clear();
+  giveOption(options, "Margin", QStringLiteral("2000mm"));
+  outcome = runBatch(options, stored);
+  EXPECT_EQ(outcome.exitStatus, batch_exit::kUsage);
+  EXPECT_TRUE(outcome.problems.join(u' ').contains(QStringLiteral("2000mm"))) << outcome.problems.join(u' ').toStdString();
+  EXPECT_TRUE(QDir(root.filePath(QStringLiteral("out"))).isEmpty());
 }

@@ -163,7 +163,9 @@ class FrontEnds : public ::testing::Test {
     store("FileName", "base");
     store("Ketasu", "3");
     store("Caption", "{n}");
-    store("CaptionSize", "14");
+    // 14 pixels, given in points at the resolution the pages store.
+    store("CaptionSize", "3.36pt");
+    store("Dpi", "300");
     store("CaptionLines", "2");
     store("TextColor", "#ffd700");
     store("Background", "#203040");

@@ -71,3 +71,16 @@ TEST_F(PaperApplied, UnknownPaperChangesNothing) {
   EXPECT_EQ(form->textSizeY.text(), height);
   EXPECT_EQ(form->pageDesign(), PageDesign());
 }
+
+// Any paper by its sides and their unit, as a name offered is.
+TEST(PaperSizes, ASizeWithItsUnitIsAPaperOfThatSize) {
+  EXPECT_EQ(paper_sizes::pixels(QStringLiteral("210x297mm"), 300), paper_sizes::pixels(QStringLiteral("A4"), 300));
+  EXPECT_EQ(paper_sizes::pixels(QStringLiteral("8.5x11in"), 300), paper_sizes::pixels(QStringLiteral("Letter"), 300));
+  EXPECT_EQ(paper_sizes::pixels(QStringLiteral("100 X 150 MM-landscape"), 300), QSize(1772, 1181));
+  EXPECT_EQ(paper_sizes::pixels(QStringLiteral("２１０ｘ２９７ｍｍ"), 300), QSize(2480, 3508));
+  EXPECT_EQ(paper_sizes::pixels(QStringLiteral("612x792pt"), 72), QSize(612, 792));
+  for (const char* refused : {"210x297", "210x297px", "0x297mm", "210x-297mm", "210x297cm", "x297mm", "210x297x5mm"})
+    EXPECT_FALSE(paper_sizes::millimetres(QString::fromUtf8(refused))) << refused;
+  EXPECT_EQ(paper_sizes::pixels(QStringLiteral("1e308x1mm"), 300), std::nullopt) << "not a plain number";
+  EXPECT_TRUE(paper_sizes::pixels(QStringLiteral("99999999x1mm"), 9600)) << "sized, and refused later for the fields";
+}

@@ -66,12 +66,12 @@ TEST_F(DesignDialog, FieldsShowTheFormsDesign) {
   design.dpi = 150;
   form->setPageDesign(design);
   openDialog();
-  EXPECT_EQ(field<QSpinBox>("gap")->value(), 6);
-  EXPECT_EQ(field<QSpinBox>("margin")->value(), 9);
+  EXPECT_EQ(field<QDoubleSpinBox>("gap")->value(), 6);
+  EXPECT_EQ(field<QDoubleSpinBox>("margin")->value(), 9);
   EXPECT_EQ(field<QLineEdit>("background")->text(), "#336699");
   EXPECT_TRUE(field<QRadioButton>("fill")->isChecked());
   EXPECT_EQ(field<QLineEdit>("caption")->text(), "{stem}");
-  EXPECT_EQ(field<QSpinBox>("captionSize")->value(), 20);
+  EXPECT_EQ(field<QDoubleSpinBox>("captionSize")->value(), 20);
   EXPECT_EQ(field<QLineEdit>("header")->text(), "{folder}");
   EXPECT_EQ(field<QLineEdit>("footer")->text(), "{page}");
   EXPECT_EQ(field<QComboBox>("paper")->currentIndex(), 0);
@@ -131,7 +131,7 @@ TEST_F(DesignDialog, EnterTakesTheTypedOptionsIntoTheFormAndTheSettings) {
 TEST_F(DesignDialog, SpinBoxesTakeNumbersTypedInFullWidth) {
   alt(Qt::Key_G);
   typeOver(QStringLiteral("１２"));
-  EXPECT_EQ(field<QSpinBox>("gap")->cleanText(), "12");
+  EXPECT_EQ(field<QDoubleSpinBox>("gap")->cleanText(), "12");
   alt(Qt::Key_D);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   commitThroughInputMethod(QApplication::focusWidget(), QStringLiteral("３００"));
@@ -145,7 +145,7 @@ TEST_F(DesignDialog, SpinBoxesTakeNumbersTypedInFullWidth) {
 TEST_F(DesignDialog, CancelAndEscapeLeaveTheDesignAsItWas) {
   for (const auto close : {+[](PageDesignDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
                            +[](PageDesignDialog* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }}) {
-    field<QSpinBox>("gap")->setValue(40);
+    field<QDoubleSpinBox>("gap")->setValue(40);
     field<QLineEdit>("caption")->setText(QStringLiteral("{name}"));
     close(dialog);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
@@ -158,7 +158,7 @@ TEST_F(DesignDialog, CancelAndEscapeLeaveTheDesignAsItWas) {
 
 // A background that is no colour keeps the dialog open with the reason, and takes nothing.
 TEST_F(DesignDialog, AnUnknownColourIsRefusedWithItsReason) {
-  field<QSpinBox>("gap")->setValue(5);
+  field<QDoubleSpinBox>("gap")->setValue(5);
   QLineEdit* background = field<QLineEdit>("background");
   background->setText(QStringLiteral("purplish"));
   QTest::keyClick(background, Qt::Key_Return);
@@ -196,9 +196,10 @@ TEST_F(DesignDialog, AnUnknownFontIsRefusedWithTheFamiliesNearIt) {
 // Tab walks the fields of each column from top to bottom, then to the buttons.
 TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
   // The crop is passed over while pictures are fitted whole.
-  const QStringList expected = {"gap",   "margin",    "background", "chooseColour", "fit",           "frame",
-                                "frame-color", "paper", "landscape", "dpi", "caption", "captionSize", "header", "footer",
-                                "caption-lines", "font", "text-color", "title"};
+  const QStringList expected = {"gap",         "gapUnit", "margin",    "marginUnit", "background", "chooseColour",
+                                "fit",         "frame",   "frameUnit", "frame-color", "paper",     "landscape",
+                                "dpi",         "caption", "captionSize", "captionSizeUnit", "header", "footer",
+                                "caption-lines", "font",  "text-color", "title"};
   QStringList visited;
   for (qsizetype i = 0; i < expected.size(); ++i) {
     QWidget* focused = QApplication::focusWidget();
@@ -231,7 +232,7 @@ TEST_F(DesignDialog, ThePreviewFollowsTheOptions) {
   };
   EXPECT_FALSE(middleColumnIsBackground(before, qRgb(0, 0, 0)));
   field<QLineEdit>("background")->setText(QStringLiteral("#ff00ff"));
-  field<QSpinBox>("gap")->setValue(40);
+  field<QDoubleSpinBox>("gap")->setValue(40);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->previewImage() != before; }, 2000));
   EXPECT_TRUE(middleColumnIsBackground(dialog->previewImage(), qRgb(255, 0, 255)));
 
@@ -257,7 +258,7 @@ TEST_F(DesignDialog, OkWithAPaperWritesThePageSize) {
 // The frame line is a row of the option schema: its field comes from the row, with the row's
 // limits, shows the form's value, and what is typed there reaches the form and the settings.
 TEST_F(DesignDialog, TheFrameLineFieldsComeFromTheOptionSchema) {
-  auto* width = field<QSpinBox>("frame");
+  auto* width = field<QDoubleSpinBox>("frame");
   auto* colour = field<QLineEdit>("frame-color");
   ASSERT_TRUE(width && colour);
   EXPECT_EQ(width->value(), 0);
@@ -319,18 +320,48 @@ TEST_F(DesignDialog, ThePdfTitleFieldComesFromTheOptionSchema) {
   EXPECT_EQ(stored("Title"), "夏 (2026) \\ 京都");
 }
 
+// A length may be given in millimetres, inches or points once the page has a resolution: a change
+// of unit shows the same length in the new one, the form takes its pixels, the settings its unit.
+TEST_F(DesignDialog, LengthsTakeARealUnitOnceAResolutionIsKnown) {
+  field<QDoubleSpinBox>("gap")->setValue(59);
+  field<QComboBox>("gapUnit")->setCurrentText(QStringLiteral("mm"));
+  EXPECT_EQ(field<QDoubleSpinBox>("gap")->value(), 59) << "without a resolution the number stays";
+  dialog->accept();
+  EXPECT_FALSE(dialogClosed());
+  EXPECT_TRUE(field<QLabel>("error")->text().contains(QStringLiteral("「59mm」"))) << field<QLabel>("error")->text().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), field<QDoubleSpinBox>("gap"));
+
+  field<QComboBox>("gapUnit")->setCurrentText(QStringLiteral("px"));
+  field<QSpinBox>("dpi")->setValue(300);
+  field<QComboBox>("gapUnit")->setCurrentText(QStringLiteral("mm"));
+  EXPECT_DOUBLE_EQ(field<QDoubleSpinBox>("gap")->value(), 5.0);
+  field<QComboBox>("captionSizeUnit")->setCurrentText(QStringLiteral("pt"));
+  EXPECT_DOUBLE_EQ(field<QDoubleSpinBox>("captionSize")->value(), 2.9);
+  field<QComboBox>("frameUnit")->setCurrentText(QStringLiteral("in"));
+  field<QDoubleSpinBox>("frame")->setValue(0.02);
+  dialog->accept();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().gap, 59);
+  EXPECT_EQ(form->pageDesign().captionSize, 12);
+  EXPECT_EQ(form->pageDesign().frame, 6);
+  window->close();
+  EXPECT_EQ(stored("Gap"), "5mm");
+  EXPECT_EQ(stored("CaptionSize"), "2.9pt");
+  EXPECT_EQ(stored("Frame"), "0.02in");
+}
+
 // A design that leaves no room for the pictures cannot be taken: OK stays off and the dialog says
 // how large the gap may be on this page (640 × 480 in 2 × 2: 478), until the gap is made smaller.
 TEST_F(DesignDialog, AGapThatLeavesNoRoomKeepsOkOffAndNamesTheLargest) {
   auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-  field<QSpinBox>("gap")->setValue(9999);
+  field<QDoubleSpinBox>("gap")->setValue(9999);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ok->isEnabled(); }, 2000));
   EXPECT_TRUE(field<QLabel>("error")->isVisible());
   EXPECT_TRUE(field<QLabel>("error")->text().contains(QStringLiteral("478"))) << field<QLabel>("error")->text().toStdString();
   dialog->accept();
   EXPECT_FALSE(dialogClosed());
   EXPECT_EQ(form->pageDesign().gap, 0);
-  field<QSpinBox>("gap")->setValue(12);
+  field<QDoubleSpinBox>("gap")->setValue(12);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ok->isEnabled(); }, 2000));
   EXPECT_FALSE(field<QLabel>("error")->isVisible());
 }
@@ -362,10 +393,10 @@ QStringList textsOf(const QWidget& dialog) {
 TEST_F(DesignDialog, EveryTextIsInFullWidthKatakana) {
   QStringList texts = textsOf(*dialog);
   for (const char* size : {"gap", "margin", "captionSize"}) {
-    field<QSpinBox>(size)->setValue(9999);
+    field<QDoubleSpinBox>(size)->setValue(9999);
     ASSERT_TRUE(QTest::qWaitFor([&] { return field<QLabel>("error")->isVisible(); }, 2000)) << size;
     texts << field<QLabel>("error")->text();
-    field<QSpinBox>(size)->setValue(0);
+    field<QDoubleSpinBox>(size)->setValue(0);
   }
   field<QLineEdit>("background")->setText(QStringLiteral("まだら"));
   dialog->accept();

@@ -1,6 +1,7 @@
 #include "engine/options/OptionSchema.h"
 
 #include "engine/options/OptionTexts.h"
+#include "engine/page/DesignLengths.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 
@@ -40,6 +41,26 @@ bool readColour(const QString& text, QColor& into) {
   return true;
 }
 
+// Pixels within [minimum, maximum], or a positive length in a real unit when the minimum is
+// above 0; a real unit's pixels are checked against the maximum once the resolution is known.
+bool readLength(const QString& text, int minimum, int maximum, design_lengths::Which which, PageDesign& design) {
+  const std::optional<Length> length = lengths::read(text);
+  if (!length) return false;
+  if (length->inPixels() && (length->amount < minimum || length->amount > maximum)) return false;
+  if (!length->inPixels() && minimum > 0 && length->amount <= 0) return false;
+  design_lengths::set(design, which, *length);
+  return true;
+}
+
+// A length row: pixels, or millimetres, inches or points, kept in the unit given.
+#define LENGTH_ROW(key, defaultText, which, flag, help, ...)                                                   \
+  {key, defaultText, OptionRow::Kind::Length, design_lengths::minimum(which), design_lengths::maximum(which), flag, \
+   "LENGTH", [](const PageOptions& o) { return lengths::text(design_lengths::of(o.design, which)); },            \
+   [](PageOptions& o, const QString& t) {                                                                       \
+     return readLength(t, design_lengths::minimum(which), design_lengths::maximum(which), which, o.design);     \
+   },                                                                                                           \
+   help, __VA_ARGS__}
+
 // A whole-number row: its limits written once, for the row and for what it takes.
 #define WHOLE_ROW(key, defaultText, member, lo, hi, flag, help)                                           \
   {key, defaultText, OptionRow::Kind::Whole, lo, hi, flag, flag[0] ? "N" : "",                             \
@@ -50,15 +71,14 @@ bool readColour(const QString& text, QColor& into) {
 #define TEXT(member) \
   [](const PageOptions& o) { return o.member; }, [](PageOptions& o, const QString& t) { o.member = t; return true; }
 
-// The limits: beyond them no page the grid fields can hold makes sense.
-constexpr int kMaxSpacing = 10000;
-constexpr int kMaxTextSize = 1000;
+using Which = design_lengths::Which;
+// The limit: beyond it no page the grid fields can hold makes sense.
 constexpr int kMaxDpi = 9600;
 constexpr int kMaxCaptionLines = 3;
 
 const OptionRow kRows[] = {
-    WHOLE_ROW("Gap", "0", design.gap, 0, kMaxSpacing, "gap", option_texts::gap),
-    WHOLE_ROW("Margin", "0", design.margin, 0, kMaxSpacing, "margin", option_texts::margin),
+    LENGTH_ROW("Gap", "0", Which::Gap, "gap", option_texts::gap),
+    LENGTH_ROW("Margin", "0", Which::Margin, "margin", option_texts::margin),
     {"Background", "#000000", OptionRow::Kind::Colour, 0, 0, "background", "COLOR",
      [](const PageOptions& o) { return o.design.background.name(); },
      [](PageOptions& o, const QString& t) { return readColour(t, o.design.background); }, option_texts::background},
@@ -82,11 +102,11 @@ const OptionRow kRows[] = {
      },
      option_texts::crop, option_texts::cropLabel, option_texts::cropChoices},
     {"Caption", "", OptionRow::Kind::Text, 0, 0, "caption", "TEMPLATE", TEXT(design.caption), option_texts::caption},
-    WHOLE_ROW("CaptionSize", "12", design.captionSize, 1, kMaxTextSize, "caption-size", option_texts::captionSize),
+    LENGTH_ROW("CaptionSize", "12", Which::CaptionSize, "caption-size", option_texts::captionSize),
     {"CaptionLines", "1", OptionRow::Kind::Whole, 1, kMaxCaptionLines, "caption-lines", "N",
      [](const PageOptions& o) { return QString::number(o.design.captionLines); },
      [](PageOptions& o, const QString& t) { return readWhole(t, 1, kMaxCaptionLines, o.design.captionLines); },
-     option_texts::captionLines, option_texts::captionLinesLabel, nullptr, OptionRow::DialogGroup::Texts, false},
+     option_texts::captionLines, option_texts::captionLinesLabel, nullptr, OptionRow::DialogGroup::Texts},
     {"Font", "", OptionRow::Kind::Text, 0, 0, "font", "FAMILY", TEXT(design.font), option_texts::font,
      option_texts::fontLabel, nullptr, OptionRow::DialogGroup::Texts},
     {"TextColor", "", OptionRow::Kind::Colour, 0, 0, "text-color", "COLOR",
@@ -99,10 +119,7 @@ const OptionRow kRows[] = {
      option_texts::textColour, option_texts::textColourLabel, nullptr, OptionRow::DialogGroup::Texts},
     {"Header", "", OptionRow::Kind::Text, 0, 0, "header", "TEMPLATE", TEXT(design.header), option_texts::header},
     {"Footer", "", OptionRow::Kind::Text, 0, 0, "footer", "TEMPLATE", TEXT(design.footer), option_texts::footer},
-    {"Frame", "0", OptionRow::Kind::Whole, 0, kMaxSpacing, "frame", "N",
-     [](const PageOptions& o) { return QString::number(o.design.frame); },
-     [](PageOptions& o, const QString& t) { return readWhole(t, 0, kMaxSpacing, o.design.frame); }, option_texts::frame,
-     option_texts::frameLabel},
+    LENGTH_ROW("Frame", "0", Which::Frame, "frame", option_texts::frame, option_texts::frameLabel),
     {"FrameColor", "#ffffff", OptionRow::Kind::Colour, 0, 0, "frame-color", "COLOR",
      [](const PageOptions& o) { return o.design.frameColour.name(); },
      [](PageOptions& o, const QString& t) { return readColour(t, o.design.frameColour); }, option_texts::frameColour,
@@ -147,6 +164,7 @@ const OptionRow kRows[] = {
      option_texts::existing},
 };
 
+#undef LENGTH_ROW
 #undef WHOLE_ROW
 #undef SWITCH
 #undef TEXT
@@ -172,6 +190,16 @@ LoadedOptions loadOptions(SettingsStore& settings, PageOptions& options) {
     row.take(options, QString::fromLatin1(row.defaultText));
     loaded.refused << key + u'=' + text;
   }
+  // A length in a real unit the stored resolution cannot turn into pixels is refused as well.
+  PageDesign resolved = options.design;
+  if (!design_lengths::resolve(resolved).isEmpty()) {
+    for (const OptionRow& row : kRows) {
+      if (row.kind != OptionRow::Kind::Length || lengths::read(row.text(options))->inPixels()) continue;
+      loaded.refused << QString::fromLatin1(row.key) + u'=' + row.text(options);
+      row.take(options, QString::fromLatin1(row.defaultText));
+    }
+  }
+  design_lengths::resolve(options.design);
   return loaded;
 }
 

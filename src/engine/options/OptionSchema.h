@@ -15,14 +15,15 @@ class SettingsStore;
 // reading and writing, the command line and the dialogs' limits all come from here, so a value is
 // held to the same limits however it arrives.
 struct OptionRow {
-  enum class Kind { Whole, Switch, Text, Colour, Choice };
+  // A Length is pixels (within minimum and maximum) or millimetres, inches or points.
+  enum class Kind { Whole, Length, Switch, Text, Colour, Choice };
   // The group of the page-design dialog a field of the option is in.
   enum class DialogGroup { Arrangement, Texts };
 
   const char* key;          // in the settings file
   const char* defaultText;  // what the key holds by default; a page is unchanged at it
   Kind kind;
-  int minimum = 0, maximum = 0;  // for Whole
+  int minimum = 0, maximum = 0;  // for Whole and Length
   const char* flag = "";         // the --batch option, without its dashes; "" when it has none
   const char* valueName = "";    // the flag's value in its help ("N", "COLOR"); "" for a switch
   // The option's value as text, and taking a text (false, leaving the options as they were, when
@@ -38,15 +39,14 @@ struct OptionRow {
   // its order.
   QStringList (*choiceLabels)() = nullptr;
   DialogGroup dialogGroup = DialogGroup::Arrangement;
-  // Whether a Whole row counts pixels (its field says "px").
-  bool inPixels = true;
 };
 
 std::span<const OptionRow> optionSchema();
 const OptionRow* optionRow(const char* key);
 
 // Reads every row from the settings. A stored text the row cannot take (out of its limits, not
-// one of its values) falls back to the default and is named in `refused` ("Gap=1e9").
+// one of its values, a real length without a resolution) falls back to the default and is named
+// in `refused` ("Gap=1e9"). Lengths in real units are resolved into pixels.
 struct LoadedOptions {
   // The keys the file held, so that storing them again leaves a file that never had the others
   // as it was.

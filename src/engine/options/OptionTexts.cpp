@@ -4,8 +4,8 @@
 
 namespace option_texts {
 
-QString gap() { return QCoreApplication::translate("Batch", "ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡"); }
-QString margin() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡"); }
+QString gap() { return QCoreApplication::translate("Batch", "ｻﾑﾈｲﾙどうしの間隔(画素､省略時 0)｡--dpi か --paper があれば 5mm､0.2in､14pt のようにも指定できます｡"); }
+QString margin() { return QCoreApplication::translate("Batch", "ﾍﾟｰｼﾞの周りの余白(画素､省略時 0)｡--dpi か --paper があれば mm､in､pt でも指定できます｡"); }
 QString background() {
   return QCoreApplication::translate("Batch", "間隔､余白､帯の色: #rrggbb または色の名前(省略時 black)｡");
 }
@@ -24,7 +24,7 @@ QString caption() {
       "は置き換えられます(無い情報は空になります)｡");
 }
 QString captionSize() {
-  return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡");
+  return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡--dpi か --paper があれば 10pt のようにも指定できます｡");
 }
 QString header() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの上に書く文字列(--caption と同じ記号が使えます)｡"); }
 QString footer() { return QCoreApplication::translate("Batch", "各ﾍﾟｰｼﾞの下に書く文字列(--caption と同じ記号が使えます)｡"); }
@@ -35,7 +35,7 @@ QString font() { return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮ
 QString textColour() {
   return QCoreApplication::translate("Batch", "文字の色: #rrggbb または色の名前(省略時: 背景色に合わせて黒か白)｡");
 }
-QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡"); }
+QString frame() { return QCoreApplication::translate("Batch", "各画像を囲む線の太さ(画素､省略時 0: 線なし)｡--dpi か --paper があれば mm､in､pt でも指定できます｡"); }
 QString frameColour() { return QCoreApplication::translate("Batch", "画像を囲む線の色: #rrggbb または色の名前(省略時 white)｡"); }
 QString title() {
   return QCoreApplication::translate("Batch", "PDF の文書情報に書く題名(省略時: PDF のﾌｧｲﾙ名から拡張子を除いたもの)｡");

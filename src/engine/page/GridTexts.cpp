@@ -30,4 +30,11 @@ QString textLeavesNoRoom(int largest) {
   return QCoreApplication::translate("PageDesign", "文字が大きすぎて画像の入る場所がありません。(このページでは %1 画素まで)").arg(largest);
 }
 
+QString lengthNeedsResolution(const QString& length) {
+  return QCoreApplication::translate("PageDesign", "「%1」を画素に直すには、解像度(dpi)か用紙を指定してください。").arg(length);
+}
+QString lengthTooLong(const QString& length, int dpi, int largestPixels) {
+  return QCoreApplication::translate("PageDesign", "「%1」は %2 dpi で %3 画素を超えます。").arg(length).arg(dpi).arg(largestPixels);
+}
+
 }  // namespace grid_texts

@@ -13,4 +13,7 @@ QString canvasOutOfMemory(int width, int height);
 QString gapLeavesNoRoom(int largest);
 QString marginLeavesNoRoom(int largest);
 QString textLeavesNoRoom(int largest);
+// A length given in millimetres, inches or points, as given ("5mm"), that cannot become pixels.
+QString lengthNeedsResolution(const QString& length);
+QString lengthTooLong(const QString& length, int dpi, int largestPixels);
 }  // namespace grid_texts

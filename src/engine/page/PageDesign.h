@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/page/Length.h"
+
 #include <QColor>
 #include <QString>
+
+#include <optional>
 
 // How a page is designed beyond its grid: spacing, background, fitting, text on the sheet, the
 // paper it is meant for and the title of a document of such pages. Every default leaves a page
@@ -28,6 +32,14 @@ struct PageDesign {
   int frame = 0;    // pixels of line around each picture; 0 for none
   QColor frameColour = QColor(255, 255, 255);
   QString title;    // the title a PDF of the pages carries; empty: the file's name without extension
+
+  // Gap, margin, caption size and frame given in millimetres, inches or points, kept as given so
+  // they are stored so; their pixels above follow once the resolution is known (resolveLengths).
+  struct RealLengths {
+    std::optional<Length> gap, margin, captionSize, frame;
+    bool operator==(const RealLengths&) const = default;
+  };
+  RealLengths real;
 
   bool operator==(const PageDesign&) const = default;
 };

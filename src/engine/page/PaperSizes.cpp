@@ -1,9 +1,13 @@
 #include "engine/page/PaperSizes.h"
 
+#include "engine/page/Length.h"
 #include "platform/NumberText.h"
+
+#include <QRegularExpression>
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace paper_sizes {
@@ -25,6 +29,21 @@ const Paper kPapers[] = {
 };
 
 const QString kLandscape = QStringLiteral("-landscape");
+
+// "210x297mm", "8.5 x 11 in": any paper, its sides in one real unit written once at the end.
+std::optional<QSizeF> givenSize(const QString& name) {
+  static const QRegularExpression shape(QStringLiteral("^\\s*([^x×]+?)\\s*[x×]\\s*([^x×]+?)\\s*([a-z]+)\\s*$"));
+  const QRegularExpressionMatch match = shape.match(number_text::asciiForms(name).normalized(QString::NormalizationForm_KC).toLower());
+  if (!match.hasMatch()) return std::nullopt;
+  const auto side = [&](int which) -> std::optional<double> {
+    const std::optional<Length> length = lengths::read(match.captured(which) + match.captured(3));
+    if (!length || length->inPixels() || length->amount <= 0) return std::nullopt;
+    return lengths::converted(*length, LengthUnit::Millimetres, 0).amount;
+  };
+  const auto width = side(1), height = side(2);
+  if (!width || !height) return std::nullopt;
+  return QSizeF(*width, *height);
+}
 
 }  // namespace
 
@@ -50,13 +69,16 @@ std::optional<QSizeF> millimetres(const QString& name) {
     const QSizeF size(paper.width, paper.height);
     return landscape ? size.transposed() : size;
   }
-  return std::nullopt;
+  const std::optional<QSizeF> given = givenSize(base);
+  if (!given) return std::nullopt;
+  return landscape ? given->transposed() : *given;
 }
 
 std::optional<QSize> pixels(const QString& name, int dpi) {
   const auto size = millimetres(name);
   if (!size || dpi < 1) return std::nullopt;
-  const auto side = [dpi](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+  // Bounded before rounding: a paper of any size may be asked for.
+  const auto side = [dpi](double mm) { return int(std::min(std::round(mm / 25.4 * dpi), 1e9)); };
   return QSize(side(size->width()), side(size->height()));
 }
 

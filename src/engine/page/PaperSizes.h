@@ -22,8 +22,9 @@ QStringList paperNamesBothWays();
 // A name as paperNames() gives it, in the language installed: what the user reads in a list.
 QString paperTitle(const QString& name);
 
-// Width and height in millimetres of a name as paperNames() gives it, optionally followed by
-// "-landscape" (width and height swap); Latin letters in any case. Nothing for an unknown name.
+// Width and height in millimetres of a name as paperNames() gives it, or of a size with its unit
+// ("210x297mm", "8.5x11in", "400x600pt"), optionally followed by "-landscape" (width and height
+// swap); Latin letters in any case. Nothing for an unknown name or a side that is not positive.
 std::optional<QSizeF> millimetres(const QString& name);
 
 // The paper in pixels at dpi: each side round(mm / 25.4 x dpi). Nothing for an unknown name or a
