@@ -55,12 +55,15 @@ Values with(Values values, const Values& changes) {
 Values everyWholePastItsLimit() {
   Values past;
   for (const OptionRow& row : optionSchema())
-    if (row.kind == OptionRow::Kind::Whole) past.append({QString::fromLatin1(row.key), QString::number(row.maximum + 1)});
+    if (row.kind == OptionRow::Kind::Whole || row.kind == OptionRow::Kind::Length)
+      past.append({QString::fromLatin1(row.key), QString::number(row.maximum + 1)});
   return with(everyKeyAtItsDefault(), past);
 }
 
 qsizetype wholeRows() {
-  return std::count_if(optionSchema().begin(), optionSchema().end(), [](const OptionRow& row) { return row.kind == OptionRow::Kind::Whole; });
+  return std::count_if(optionSchema().begin(), optionSchema().end(), [](const OptionRow& row) {
+    return row.kind == OptionRow::Kind::Whole || row.kind == OptionRow::Kind::Length;
+  });
 }
 
 QByteArray writtenByQSettings(const QString& folder) {
@@ -135,6 +138,15 @@ QString makeSeeds(const QString& folder) {
   check("every-whole-past-its-limit", iniOf(everyWholePastItsLimit()), [&](const Read& read) {
     return read.setup.setup && read.options.refused.size() == wholeRows();
   }, "not every whole number refused, each alone");
+  check("lengths-in-real-units-on-a-paper-of-any-size",
+        iniOf(with(everyKeyAtItsDefault(), {{"Gap", "5mm"}, {"Margin", "0.1in"}, {"CaptionSize", "10pt"}, {"Frame", "1mm"},
+                                            {"Caption", "{name}"}, {"Paper", "210x297mm"}, {"Dpi", "0"}})),
+        [](const Read& read) {
+          return read.setup.setup && read.options.refused.isEmpty() && read.setup.setup->options.design.gap == 59;
+        }, "not a gap of 59 pixels at the paper's 300 dpi");
+  check("lengths-in-real-units-without-a-resolution", iniOf(with(everyKeyAtItsDefault(), {{"Gap", "5mm"}, {"Dpi", "0"}})),
+        [](const Read& read) { return read.setup.setup && read.options.refused == QStringList{QStringLiteral("Gap=5mm")}; },
+        "the gap not refused alone");
   check("written-by-qsettings", writtenByQSettings(scratch.filePath(QStringLiteral("written"))), [](const Read& read) {
     return read.setup.setup && read.setup.setup->naming.baseName == QStringLiteral("page, one \"quoted\" ; # é 漢字");
   }, "the quoted base name not read as written");
