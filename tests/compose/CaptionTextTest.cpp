@@ -63,6 +63,14 @@ TEST(CaptionWrapping, JapaneseBreaksBetweenCharactersAndTheLastLineTakesTheRest)
   }
 }
 
+// An aperture or an exposure is one word to a photographer, though a line may break after a slash.
+TEST(CaptionWrapping, KeepsACamerasFractionsWhole) {
+  const QString text = QStringLiteral("1/1000 s f/1.8 ISO 100");
+  const QStringList lines = wrappedLines(text, captionFont(), widthOf(QStringLiteral("1/1000 s f/")) + 1, 3);
+  EXPECT_EQ(lines.value(0), QStringLiteral("1/1000 s")) << lines.join(u'|').toStdString();
+  EXPECT_EQ(lines.join(u' '), text);
+}
+
 TEST(CaptionWrapping, AShortCaptionStaysOneLineWhateverItMayTake) {
   EXPECT_EQ(wrappedLines(QStringLiteral("a.jpg"), captionFont(), 200, 3), QStringList{"a.jpg"});
   EXPECT_EQ(wrappedLines(QString(), captionFont(), 200, 3), QStringList{QString()});

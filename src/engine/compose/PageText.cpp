@@ -23,11 +23,13 @@ QFont textFont(const TextStyle& style) {
 }
 
 // The longest start of the text that fits, broken where a line may break (between words, or
-// between any two characters of Japanese); at least one character, so every line makes progress.
+// between any two characters of Japanese), never inside a camera's "f/2.8" or "1/250"; at least
+// one character, so every line makes progress.
 qsizetype fittingStart(const QString& text, const QFontMetrics& metrics, int width) {
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
   qsizetype best = 0;
   for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+    if (at < text.size() && text[at - 1] == u'/' && text[at].isDigit()) continue;
     if (metrics.horizontalAdvance(text.left(at).trimmed()) > width) break;
     best = at;
   }
