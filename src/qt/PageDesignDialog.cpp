@@ -257,6 +257,9 @@ void PageDesignDialog::showEntry(const PageDesignEntry& entry) {
   captionSize_->setLength(entry.captionSize);
   header_->setText(entry.header);
   footer_->setText(entry.footer);
+  // A paper given by its size (from the command line's form, stored) is offered as it is.
+  if (!entry.paper.isEmpty() && paper_->findData(entry.paper, Qt::UserRole, Qt::MatchFixedString) < 0)
+    paper_->addItem(paper_sizes::paperTitle(entry.paper), entry.paper);
   paper_->setCurrentIndex(std::max(0, paper_->findData(entry.paper, Qt::UserRole, Qt::MatchFixedString)));
   landscape_->setChecked(entry.landscape);
   dpi_->setValue(entry.dpi);

@@ -241,6 +241,20 @@ TEST_F(DesignDialog, ThePreviewFollowsTheOptions) {
   EXPECT_EQ(form->pageDesign(), PageDesign{});  // nothing taken before OK
 }
 
+// A paper stored by its size is offered as it is, and kept through OK.
+TEST_F(DesignDialog, APaperGivenByItsSizeIsKept) {
+  dialog->reject();
+  PageDesign design;
+  design.paper = QStringLiteral("100x150mm-landscape");
+  form->setPageDesign(design);
+  openDialog();
+  EXPECT_EQ(field<QComboBox>("paper")->currentText(), "100x150mm");
+  EXPECT_TRUE(field<QCheckBox>("landscape")->isChecked());
+  dialog->accept();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().paper, "100x150mm-landscape");
+}
+
 // A paper chosen in the dialog becomes the page size when OK is pressed, as if typed.
 TEST_F(DesignDialog, OkWithAPaperWritesThePageSize) {
   field<QComboBox>("paper")->setCurrentText(QStringLiteral("はがき"));
