@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -23,16 +22,12 @@ QByteArray contentOf(const QString& path) {
 
 QString makeSeeds(const QString& folder) {
   SeedFolder corpus(folder);
-  const QTemporaryDir work;
   for (const TaggedFormat& format : taggedFormats()) {
     const QString name = QStringLiteral("tagged-") + QString::fromLatin1(format.name).toLower();
     QString why;
-    const QByteArray bytes = untaggedPicture(format, &why);
-    corpus.expect(!bytes.isEmpty(), name, QStringLiteral("could not be made: ") + why);
-    const QString path = work.filePath(name + u'.' + QString::fromLatin1(format.suffix));
-    if (bytes.isEmpty() || !writeBytes(path, bytes)) continue;
-    const QString failed = tagWithExiftool(path, fullTags());
-    corpus.expect(failed.isEmpty(), name, failed);
+    const QString path = taggedPicture(format, fullTags(), &why);
+    corpus.expect(!path.isEmpty(), name, QStringLiteral("could not be made: ") + why);
+    if (path.isEmpty()) continue;
     corpus.add(name, contentOf(path));
     corpus.expect(readPhotoMetadata(path).camera == QStringLiteral("Canon EOS 5D"), name, QStringLiteral("gives no camera"));
   }

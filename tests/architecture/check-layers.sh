@@ -15,22 +15,32 @@ while IFS=: read -r folder reached; do
 done < <(grep -E '^[[:alnum:]_-]+:' "$layers")
 
 status=0
-while IFS= read -r file; do
+mapfile -t files < <(find "$src" -mindepth 2 -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+for file in "${files[@]}"; do
   folder=${file#"$src"/}
   folder=${folder%%/*}
   if [[ -z ${allowed[$folder]+set} ]]; then
     echo "$file: folder '$folder' is not in the layer map" >&2
     status=1
-    continue
   fi
-  while IFS= read -r line; do
-    included=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"${line#*:}")
-    if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
-      echo "$file:${line%%:*}: $folder/ may not include $included/" >&2
-      status=1
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$file" || true)
-done < <(find "$src" -mindepth 2 -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+done
+
+# One grep over every file, the folder named read by bash itself: a process started for each
+# file and each include line took most of the check's time.
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)/'
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  folder=${file#"$src"/}
+  folder=${folder%%/*}
+  [[ -n ${allowed[$folder]+set} ]] || continue  # reported above
+  [[ ${rest#*:} =~ $include ]]
+  included=${BASH_REMATCH[1]}
+  if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
+    echo "$file:${rest%%:*}: $folder/ may not include $included/" >&2
+    status=1
+  fi
+done < <(if ((${#files[@]})); then grep -HnE "$include" "${files[@]}" || true; fi)
 
 [[ $status -eq 0 ]] && echo "every include in $src goes downwards"
 exit $status

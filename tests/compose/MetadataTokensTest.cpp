@@ -7,12 +7,10 @@
 #include "support/TaggedPhotos.h"
 
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <tuple>
 
 // The tokens that show what a picture's metadata says, read from files exiftool tagged.
@@ -52,44 +50,16 @@ const TokenRow kTokens[] = {
     {"SeveralInOneCaption", "{camera} · {exposure} {aperture} {iso}", "Canon EOS 5D · 1/250 s f/2.8 ISO 400"},
 };
 
-// One picture of each format with the full set of tags, made once for the whole table.
-class TaggedFiles {
- public:
-  // The tagged file of the format, or why there is none.
-  std::pair<QString, QString> of(const TaggedFormat& format) {
-    const QString suffix = QString::fromLatin1(format.suffix);
-    if (!made_.contains(suffix)) made_.insert(suffix, make(format));
-    return made_.value(suffix);
-  }
-
- private:
-  std::pair<QString, QString> make(const TaggedFormat& format) {
-    QString why;
-    const QByteArray bytes = untaggedPicture(format, &why);
-    if (bytes.isEmpty()) return {{}, why};
-    const QString path = folder_.filePath(QStringLiteral("tagged.") + QString::fromLatin1(format.suffix));
-    if (!writeBytes(path, bytes)) return {{}, QStringLiteral("could not write ") + path};
-    if (const QString failed = tagWithExiftool(path, fullTags()); !failed.isEmpty()) return {{}, failed};
-    return {path, {}};
-  }
-  QTemporaryDir folder_;
-  QMap<QString, std::pair<QString, QString>> made_;
-};
-
-class MetadataToken : public ::testing::TestWithParam<std::tuple<TaggedFormat, TokenRow>> {
- protected:
-  static void SetUpTestSuite() { files = std::make_unique<TaggedFiles>(); }
-  static void TearDownTestSuite() { files.reset(); }
-  static std::unique_ptr<TaggedFiles> files;
-};
-std::unique_ptr<TaggedFiles> MetadataToken::files;
+// Every row reads its format's fully tagged file, made once per build.
+class MetadataToken : public ::testing::TestWithParam<std::tuple<TaggedFormat, TokenRow>> {};
 
 }  // namespace
 
 TEST_P(MetadataToken, ShowsWhatTheFileIsTaggedWith) {
   const auto& [format, token] = GetParam();
   if (token.iptc && !format.keepsIptc) GTEST_SKIP() << format.name << " files keep no IPTC block";
-  const auto [path, missing] = files->of(format);
+  QString missing;
+  const QString path = taggedPicture(format, fullTags(), &missing);
   if (path.isEmpty()) GTEST_SKIP() << "no tagged " << format.name << " file: " << missing.toStdString();
   EXPECT_EQ(captionOf(path, QString::fromUtf8(token.text)), QString::fromUtf8(token.expected));
 }
@@ -115,12 +85,9 @@ class MetadataWording : public ::testing::TestWithParam<WordingRow> {};
 }  // namespace
 
 TEST_P(MetadataWording, IsWordedAsACameraShowsIt) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("photo.jpg"));
   QString why;
-  ASSERT_TRUE(writeBytes(path, untaggedPicture(taggedFormats().first(), &why))) << why.toStdString();
-  const QString failed = tagWithExiftool(path, GetParam().tags);
-  ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+  const QString path = taggedPicture(taggedFormats().first(), GetParam().tags, &why);
+  ASSERT_FALSE(path.isEmpty()) << why.toStdString();
   EXPECT_EQ(captionOf(path, QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().expected));
 }
 
@@ -173,13 +140,12 @@ TEST(MetadataTokens, MissingValuesAreEmptyText) {
 // A page whose templates show nothing of the metadata never reads it; a JPEG's date comes with
 // its decoded picture.
 TEST(MetadataTokens, AreReadOnlyWhenATemplateShowsThem) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("photo.jpg"));
   QString why;
-  ASSERT_TRUE(writeBytes(path, untaggedPicture(taggedFormats().first(), &why)));
-  ASSERT_TRUE(tagWithExiftool(path, {QStringLiteral("-Make=Canon"), QStringLiteral("-Model=EOS R5"),
-                                     QStringLiteral("-DateTimeOriginal=2020:01:02 03:04:05")})
-                  .isEmpty());
+  const QString path = taggedPicture(taggedFormats().first(),
+                                     {QStringLiteral("-Make=Canon"), QStringLiteral("-Model=EOS R5"),
+                                      QStringLiteral("-DateTimeOriginal=2020:01:02 03:04:05")},
+                                     &why);
+  ASSERT_FALSE(path.isEmpty()) << why.toStdString();
   const Picture picture = loadPicture(path).picture;
   const QStringList plain{QStringLiteral("{name} {date}"), QStringLiteral("{page}")};
   EXPECT_EQ(fileTemplateValues(path, picture, 1, 1, {}, plain).metadata.camera, QString());
@@ -233,18 +199,15 @@ class DamagedMetadata : public ::testing::TestWithParam<DamageRow> {};
 }  // namespace
 
 TEST_P(DamagedMetadata, GivesWhatCanBeReadAndNeverCrashes) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("damaged.jpg"));
   QString why;
-  ASSERT_TRUE(writeBytes(path, untaggedPicture(taggedFormats().first(), &why)));
-  ASSERT_TRUE(tagWithExiftool(path, fullTags()).isEmpty());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QFile file(taggedPicture(taggedFormats().first(), fullTags(), &why));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << why.toStdString();
   const QByteArray tagged = file.readAll();
-  file.close();
   ASSERT_GT(tiffStart(tagged), 6) << "exiftool wrote no EXIF segment";
   const QByteArray damaged = GetParam().damage(tagged);
   ASSERT_NE(damaged, tagged);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("damaged.jpg"));
   ASSERT_TRUE(writeBytes(path, damaged));
   const PhotoMetadata metadata = readPhotoMetadata(path, {QStringLiteral("Exif.Photo.FNumber"), QStringLiteral("Xmp.dc.title")});
   for (const QString& value : {metadata.camera, metadata.lens, metadata.title, metadata.keywords, metadata.gps})

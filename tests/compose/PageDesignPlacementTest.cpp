@@ -1,4 +1,3 @@
-#include "support/ExifPhotos.h"
 #include "support/FormFixture.h"
 #include "support/TaggedPhotos.h"
 #include "support/TestImages.h"
@@ -177,11 +176,9 @@ TEST_F(DesignedPage, CaptionIsWrittenUnderThePictureInAContrastingColour) {
 
 // The metadata tokens draw exactly the caption typed out by hand.
 TEST_F(DesignedPage, CaptionFromMetadataIsTheSameTextTyped) {
-  const QString path = tempPath(QStringLiteral("tagged.jpg"));
   QString why;
-  ASSERT_TRUE(writeBytes(path, untaggedPicture(taggedFormats().first(), &why))) << why.toStdString();
-  const QString failed = tagWithExiftool(path, fullTags());
-  ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+  const QString path = taggedPicture(taggedFormats().first(), fullTags(), &why);
+  ASSERT_FALSE(path.isEmpty()) << why.toStdString();
   PageDesign design;
   design.background = QColor(kWhite);
   design.captionSize = 14;

@@ -38,18 +38,13 @@ TEST(DateTaken, ReadsDateTimeOriginalInEitherByteOrderAndFallsBackToTheModificat
 // Every format a camera or a photo manager tags has its date, HEIC included, which once fell back
 // to the file's time.
 TEST(DateTaken, IsReadFromEveryTaggedFormat) {
-  QTemporaryDir temp;
   for (const TaggedFormat& format : taggedFormats()) {
     QString why;
-    const QByteArray bytes = untaggedPicture(format, &why);
-    if (bytes.isEmpty()) {
+    const QString path = taggedPicture(format, {QStringLiteral("-DateTimeOriginal=2019:08:07 06:05:04")}, &why);
+    if (path.isEmpty()) {
       ADD_FAILURE() << format.name << ": " << why.toStdString();
       continue;
     }
-    const QString path = temp.filePath(QStringLiteral("dated.") + QString::fromLatin1(format.suffix));
-    ASSERT_TRUE(writeBytes(path, bytes));
-    const QString failed = tagWithExiftool(path, {QStringLiteral("-DateTimeOriginal=2019:08:07 06:05:04")});
-    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     EXPECT_EQ(dateTaken(path), QDateTime(QDate(2019, 8, 7), QTime(6, 5, 4))) << format.name;
   }
 }

@@ -1,12 +1,17 @@
 #include "support/TaggedPhotos.h"
 
+#include "support/CachedTestFiles.h"
 #include "support/DngFiles.h"
+#include "support/ExifPhotos.h"
 #include "support/HeifFiles.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QProcess>
+#include <QStandardPaths>
 
 const QList<TaggedFormat>& taggedFormats() {
   static const QList<TaggedFormat> formats{
@@ -47,6 +52,23 @@ QString tagWithExiftool(const QString& path, const QStringList& arguments) {
   if (exiftool.exitStatus() != QProcess::NormalExit || exiftool.exitCode() != 0)
     return QStringLiteral("exiftool failed: ") + QString::fromLocal8Bit(exiftool.readAllStandardError());
   return {};
+}
+
+QString taggedPicture(const TaggedFormat& format, const QStringList& arguments, QString* why) {
+  const QByteArray untagged = untaggedPicture(format, why);
+  if (untagged.isEmpty()) return {};
+  // exiftool's script is replaced whenever the package is: its size and time stand for its version.
+  const QFileInfo exiftool(QStandardPaths::findExecutable(QStringLiteral("exiftool")));
+  const QByteArray key = QByteArray(format.suffix) + '\0' + arguments.join(QChar(0)).toUtf8() + '\0' +
+                         exiftool.filePath().toUtf8() + '\0' + QByteArray::number(exiftool.size()) + '\0' +
+                         QByteArray::number(exiftool.lastModified().toMSecsSinceEpoch()) + '\0' + untagged;
+  return cachedTestFile(
+      key, QString::fromLatin1(format.suffix),
+      [&](const QString& path) -> QString {
+        if (!writeBytes(path, untagged)) return QStringLiteral("could not write ") + path;
+        return tagWithExiftool(path, arguments);
+      },
+      why);
 }
 
 QStringList fullTags() {

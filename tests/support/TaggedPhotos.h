@@ -23,5 +23,10 @@ QByteArray untaggedPicture(const TaggedFormat& format, QString* why);
 // when it worked, else what went wrong.
 QString tagWithExiftool(const QString& path, const QStringList& arguments);
 
+// The picture of the format tagged by exiftool with the arguments, made once per build (see
+// CachedTestFiles.h): its path, to read and never change. Empty, with the reason in *why, when
+// it cannot be made.
+QString taggedPicture(const TaggedFormat& format, const QStringList& arguments, QString* why);
+
 // The arguments of a full set of tags, the values the metadata tests expect back.
 QStringList fullTags();
