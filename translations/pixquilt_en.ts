@@ -1163,6 +1163,34 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>SVGﾌｧｲﾙは文字を描ける実行でだけ読めます(ｳｨﾝﾄﾞｳか､ﾍﾟｰｼﾞに文字を入れる --batch)｡</source>
         <translation>SVG files are read only where text can be drawn: in the window, or a --batch run that puts text on its pages.</translation>
     </message>
+    <message>
+        <source>空のﾌｧｲﾙです(0 ﾊﾞｲﾄ)｡</source>
+        <translation>The file is empty (0 bytes).</translation>
+    </message>
+    <message>
+        <source>動画ﾌｧｲﾙとして読めません: %1</source>
+        <translation>Cannot be read as a video file: %1</translation>
+    </message>
+    <message>
+        <source>音声だけのﾌｧｲﾙで､映像がありません｡</source>
+        <translation>The file holds only sound, no picture.</translation>
+    </message>
+    <message>
+        <source>動画ﾌｧｲﾙに映像がありません｡</source>
+        <translation>The video file has no picture track.</translation>
+    </message>
+    <message>
+        <source>この動画の圧縮形式には対応していません: %1</source>
+        <translation>This video codec is not supported: %1</translation>
+    </message>
+    <message>
+        <source>壊れた動画ﾌｧｲﾙです: 映像を1ｺﾏも取り出せません(%1)｡</source>
+        <translation>Damaged video file: not a single frame could be decoded (%1).</translation>
+    </message>
+    <message>
+        <source>動画を %1 秒以内に読み終えられませんでした｡</source>
+        <translation>The video could not be read within %1 seconds.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

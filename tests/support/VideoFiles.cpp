@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -249,4 +250,16 @@ QByteArray framesZeroed(const QByteArray& mp4) {
     at += size;
   }
   return {};
+}
+
+QByteArray withClaimedLength(const QByteArray& matroska, double seconds) {
+  // The Duration element (ID 0x4489, an 8-byte float), in the default timestamp scale of 1 ms.
+  const qsizetype at = matroska.indexOf(QByteArray::fromHex("448988"));
+  if (at < 0 || at + 11 > matroska.size()) return {};
+  const double milliseconds = seconds * 1000;
+  quint64 bits = 0;
+  std::memcpy(&bits, &milliseconds, sizeof bits);
+  QByteArray claimed = matroska;
+  for (int i = 0; i < 8; ++i) claimed[at + 3 + i] = char(bits >> (56 - 8 * i));
+  return claimed;
 }

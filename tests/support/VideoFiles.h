@@ -37,6 +37,10 @@ QByteArray encodeVideo(const VideoEncoding& how, QString* error);
 // A second of silence, AAC in an MP4 container: a file with sound and no picture.
 QByteArray encodeAudioOnly(QString* error);
 
+// A Matroska clip claiming to last this long (its Segment Info's Duration rewritten), its
+// frames and index as they were. Empty when the clip has no 8-byte Duration.
+QByteArray withClaimedLength(const QByteArray& matroska, double seconds);
+
 // The clip with its mdat box's payload (every coded frame) overwritten with zeros, its index and
 // header intact: a stream that yields no frame. Empty when the clip has no mdat box.
 QByteArray framesZeroed(const QByteArray& mp4);
