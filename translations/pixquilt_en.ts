@@ -322,8 +322,8 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Title written into the PDF&apos;s document information (default: the PDF&apos;s file name without its extension).</translation>
     </message>
     <message>
-        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ} は置き換えられます(無い情報は空になります)｡</source>
-        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today} and, from the photo&apos;s metadata, {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY} are replaced (empty when the file does not say).</translation>
+        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ}､動画の {duration} {time} {codec} は置き換えられます(無い情報は空になります)｡</source>
+        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}, from the photo&apos;s metadata {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY}, and a video&apos;s {duration} {time} {codec} are replaced (empty when the file does not say).</translation>
     </message>
 </context>
 <context>

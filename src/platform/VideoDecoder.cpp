@@ -29,10 +29,15 @@ std::chrono::steady_clock::time_point deadline() {
 // The EXIF orientation that turns a frame this far clockwise.
 int orientationOf(int clockwiseTurn) { return clockwiseTurn == 90 ? 6 : clockwiseTurn == 180 ? 3 : clockwiseTurn == 270 ? 8 : 1; }
 
+struct ChosenFrame {
+  QImage image;
+  double seconds = 0;
+};
+
 // From where the stream is, the first frame that is not nearly uniform, else the liveliest of
 // the candidates; in the frames' stored orientation, at the size given. Null when none decodes.
-QImage liveliestFrame(VideoStream& stream, VideoFrameImage& converter, QSize stored) {
-  QImage best;
+ChosenFrame liveliestFrame(VideoStream& stream, VideoFrameImage& converter, QSize stored) {
+  ChosenFrame best;
   int bestSpread = -1;
   for (int candidate = 0; candidate < kCandidateFrames; ++candidate) {
     const auto* frame = stream.next();
@@ -41,7 +46,7 @@ QImage liveliestFrame(VideoStream& stream, VideoFrameImage& converter, QSize sto
     if (image.isNull()) continue;
     const int spread = lumaSpread(image);
     if (spread > bestSpread) {
-      best = image;
+      best = {image, stream.secondsOf(*frame)};
       bestSpread = spread;
     }
     if (!nearlyUniform(image)) break;
@@ -63,15 +68,16 @@ LoadResult decode(const InputFile& file, DrawArea area) {
   const int orientation = orientationOf(info.clockwiseTurn);
   const QSize stored = orientation::swapsAxes(orientation) ? needed.transposed() : needed;
   VideoFrameImage converter;
-  QImage frame = liveliestFrame(stream, converter, stored);
+  ChosenFrame frame = liveliestFrame(stream, converter, stored);
   // A container that cannot find its way back to a key frame from a tenth of its length (or
   // claims a length far beyond its data) is read from its start.
-  if (frame.isNull() && info.seconds > 0) {
+  if (frame.image.isNull() && info.seconds > 0) {
     stream.seekTo(0);
     frame = liveliestFrame(stream, converter, stored);
   }
-  if (frame.isNull()) return failure(stream.whyNoFrame());
-  return {{orientation::upright(frame, orientation), natural, info.created}, {}, {}};
+  if (frame.image.isNull()) return failure(stream.whyNoFrame());
+  const VideoFrameFacts facts{info.seconds, frame.seconds, info.codec};
+  return {{orientation::upright(frame.image, orientation), natural, info.created, facts}, {}, {}};
 }
 
 std::optional<VideoInfo> readInfo(const QString& path) {

@@ -67,6 +67,10 @@ TEST_F(VideoDrop, PlacesOneUprightCellPerClipBesideThePhotos) {
   const QRgb expected[] = {R, G, B, W};
   for (int i = 0; i < 4; ++i) {
     const QRect rect(form->CellLeft(std::int16_t(i)), form->CellTop(std::int16_t(i)), 200, 150);
+    // The film strip's dark edge, inside the bottom-left corner: on the clips' cells only.
+    const bool clip = i == 1 || i == 2;
+    const QRgb corner = page.pixel(rect.bottomLeft() + QPoint(8, -33));
+    EXPECT_TRUE(nearColour(corner, clip ? qRgb(24, 24, 24) : B, 48)) << "cell " << i << ": " << std::hex << corner;
     for (int quarter = 0; quarter < 4; ++quarter) {
       const QPoint at = rect.topLeft() + QPoint(rect.width() * (1 + 2 * (quarter % 2)) / 4, rect.height() * (1 + 2 * (quarter / 2)) / 4);
       EXPECT_TRUE(nearColour(page.pixel(at), expected[quarter], 48))

@@ -88,6 +88,11 @@ TEST_P(VideoClips, ShowTheirRepresentativeFrameUprightAtTheirDisplayShape) {
   EXPECT_GE(shown, c.earliest);
   EXPECT_LE(shown, c.latest);
   expectUpright(full.picture.pixels, c.name);
+  // What its caption shows: the frame's time is the frame shown.
+  ASSERT_TRUE(full.picture.video.has_value());
+  EXPECT_NEAR(full.picture.video->frameSeconds, shown / double(c.how.framesPerSecond), 0.01);
+  EXPECT_NEAR(full.picture.video->seconds, info->seconds, 0.001);
+  EXPECT_EQ(full.picture.video->codec, info->codec);
 
   const LoadResult reduced = loadPicture(path, kCell);
   ASSERT_TRUE(reduced.ok()) << reduced.error.toStdString();
