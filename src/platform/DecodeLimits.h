@@ -37,6 +37,10 @@ constexpr long kJpegWorkingMemory = 1024L * 1024 * 1024;
 // is a few hundred frames from the time sought.
 constexpr int kVideoReadSeconds = 20;
 constexpr int kVideoDecodedFrames = 1500;
+// Coded pixels a video's frames may have: 8K (7680 × 4320) and a little more. A decoder keeps
+// several frames and a thread's worth of state for each, so the photo budget would be far too
+// much.
+constexpr std::int64_t kVideoPixelBudget = 36'000'000;
 
 // Whether a file declaring this size is refused unread, and the reason given for it.
 bool exceedsBudget(QSize declared);

@@ -119,12 +119,15 @@ void VideoStream::open() {
     return;
   }
   stream_ = format_->streams[index];
+  // Only the picture track is read past its packets' headers.
+  for (unsigned i = 0; i < format_->nb_streams; ++i)
+    if (int(i) != index) format_->streams[i]->discard = AVDISCARD_ALL;
   info_ = readInfo();
   codec_ = avcodec_find_decoder(stream_->codecpar->codec_id);
   if (!codec_)
     error_ = reason_texts::unsupportedVideoCodec(info_.codec);
-  else if (decode_limits::exceedsBudget({stream_->codecpar->width, stream_->codecpar->height}) ||
-           decode_limits::exceedsBudget(info_.display))
+  else if (qint64(stream_->codecpar->width) * stream_->codecpar->height > decode_limits::kVideoPixelBudget ||
+           qint64(info_.display.width()) * info_.display.height() > decode_limits::kVideoPixelBudget)
     error_ = decode_limits::tooLargeReason(info_.display);
 }
 
@@ -158,7 +161,7 @@ bool VideoStream::startDecoding(QSize neededUpright) {
     return false;
   }
   decoder_->pkt_timebase = stream_->time_base;
-  decoder_->max_pixels = decode_limits::kPixelBudget;
+  decoder_->max_pixels = decode_limits::kVideoPixelBudget;
   decoder_->thread_count = 0;  // as many as the codec and the machine make worthwhile
   // The largest reduction the decoder offers whose frames still cover what is needed: the
   // reduction a side needs is its coded length over its needed length, shown length for length.

@@ -62,6 +62,8 @@ const Frame kFrames[] = {
      false},
 };
 
+void PrintTo(const Frame& frame, std::ostream* out) { *out << frame.name; }
+
 class FrameSpread : public ::testing::TestWithParam<Frame> {};
 
 // Fades, blank screens and a dark frame with a caption on it are passed over; any scene is not.

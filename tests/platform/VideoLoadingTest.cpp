@@ -65,6 +65,8 @@ const Clip kClips[] = {
     {"h264.mp4", {.codec = "libx264"}, {64, 48}, 2, 2, "H.264"},
 };
 
+void PrintTo(const Clip& clip, std::ostream* out) { *out << clip.name; }
+
 class VideoClips : public VideoLoading, public ::testing::WithParamInterface<Clip> {};
 
 // The frame shown is the one a tenth of the way in (or the first after a fade), upright at its
@@ -157,6 +159,8 @@ const BadVideo kBadVideos[] = {
      [] { return upToDetail(reason_texts::unreadableVideo); }},
     {"frames-zeroed.mp4", [] { return framesZeroed(goodClip()); }, [] { return upToDetail(reason_texts::noVideoFrame); }},
 };
+
+void PrintTo(const BadVideo& file, std::ostream* out) { *out << file.name; }
 
 class BadVideos : public VideoLoading, public ::testing::WithParamInterface<BadVideo> {};
 

@@ -17,6 +17,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/display.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libavutil/samplefmt.h>
 #include <libswscale/swscale.h>
 }
@@ -48,6 +49,8 @@ QString libavText(int error) {
 class Output {
  public:
   Output(const char* container, QString* error) : error_(error) {
+    // The encoders' reports (x264 prints its settings) would only bury a test's own output.
+    av_log_set_level(AV_LOG_QUIET);
     path_ = folder_.filePath(QStringLiteral("clip"));
     AVFormatContext* made = nullptr;
     if (const int failed = avformat_alloc_output_context2(&made, nullptr, container, nullptr); failed < 0) {
