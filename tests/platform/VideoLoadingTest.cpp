@@ -111,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(Containers, VideoClips, ::testing::ValuesIn(kClips), []
   return name.replace(u'.', u'_').replace(u'-', u'_').toStdString();
 });
 
+// A clip that is one flat colour from start to end (a recording with the lens covered) is still
+// shown, by the liveliest of the frames looked at, rather than refused.
+TEST_F(VideoLoading, AClipWithNothingButBlankFramesIsStillShown) {
+  const QString path = clip(QStringLiteral("lens-cap.mp4"), {.blankFrames = 20});
+  ASSERT_FALSE(path.isEmpty());
+  const LoadResult result = loadPicture(path, kCell);
+  ASSERT_TRUE(result.ok()) << result.error.toStdString();
+  EXPECT_EQ(result.picture.natural, QSize(64, 48));
+  EXPECT_TRUE(nearColour(result.picture.pixels.pixel(5, 5), qRgb(128, 128, 128), 12)) << std::hex << result.picture.pixels.pixel(5, 5);
+}
+
 // Ordered and captioned as a photo is: by the container's creation time, stored in UTC and
 // shown as the local clock read it; a clip without one has no date of its own.
 TEST_F(VideoLoading, TakeTheirDateFromTheContainersCreationTime) {
