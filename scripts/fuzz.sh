@@ -2,16 +2,16 @@
 # Fuzzes one target with libFuzzer for some minutes: builds it with clang outside the tree, starts
 # from seeds made now and from the corpus earlier runs grew, and copies each crash found into
 # fuzz/crashers/TARGET/, where the test suite replays it from then on.
-#   scripts/fuzz.sh loader|settings|state|metadata MINUTES [LIBFUZZER OPTION]...
+#   scripts/fuzz.sh loader|video|settings|state|metadata MINUTES [LIBFUZZER OPTION]...
 # The options go to libFuzzer as given (-fork=1 -ignore_crashes=1 carries on past a crash).
 # PIXQUILT_FUZZ_BUILD names the build folder; CMAKE_BUILD_PARALLEL_LEVEL limits the build's jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-usage() { echo "usage: $0 loader|settings|state|metadata MINUTES [LIBFUZZER OPTION]..." >&2; exit 64; }
+usage() { echo "usage: $0 loader|video|settings|state|metadata MINUTES [LIBFUZZER OPTION]..." >&2; exit 64; }
 [ $# -ge 2 ] || usage
 target=$1 minutes=$2
 shift 2
-case $target in loader | settings | state | metadata) ;; *) usage ;; esac
+case $target in loader | video | settings | state | metadata) ;; *) usage ;; esac
 [[ $minutes =~ ^[1-9][0-9]*$ ]] || usage
 
 "$here/scripts/install-deps.sh"

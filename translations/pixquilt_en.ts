@@ -298,8 +298,8 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Title written into the PDF&apos;s document information (default: the PDF&apos;s file name without its extension).</translation>
     </message>
     <message>
-        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ} は置き換えられます(無い情報は空になります)｡</source>
-        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today} and, from the photo&apos;s metadata, {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY} are replaced (empty when the file does not say).</translation>
+        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ}､動画の {duration} {time} {codec} は置き換えられます(無い情報は空になります)｡</source>
+        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}, from the photo&apos;s metadata {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY}, and a video&apos;s {duration} {time} {codec} are replaced (empty when the file does not say).</translation>
     </message>
     <message>
         <source>用紙: %1 (横向きは -landscape を付けます)､または 210x297mm のような幅x高さ(mm､in､pt)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡</source>
@@ -1170,6 +1170,34 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>SVGﾌｧｲﾙは文字を描ける実行でだけ読めます(ｳｨﾝﾄﾞｳか､ﾍﾟｰｼﾞに文字を入れる --batch)｡</source>
         <translation>SVG files are read only where text can be drawn: in the window, or a --batch run that puts text on its pages.</translation>
+    </message>
+    <message>
+        <source>空のﾌｧｲﾙです(0 ﾊﾞｲﾄ)｡</source>
+        <translation>The file is empty (0 bytes).</translation>
+    </message>
+    <message>
+        <source>動画ﾌｧｲﾙとして読めません: %1</source>
+        <translation>Cannot be read as a video file: %1</translation>
+    </message>
+    <message>
+        <source>音声だけのﾌｧｲﾙで､映像がありません｡</source>
+        <translation>The file holds only sound, no picture.</translation>
+    </message>
+    <message>
+        <source>動画ﾌｧｲﾙに映像がありません｡</source>
+        <translation>The video file has no picture track.</translation>
+    </message>
+    <message>
+        <source>この動画の圧縮形式には対応していません: %1</source>
+        <translation>This video codec is not supported: %1</translation>
+    </message>
+    <message>
+        <source>壊れた動画ﾌｧｲﾙです: 映像を1ｺﾏも取り出せません(%1)｡</source>
+        <translation>Damaged video file: not a single frame could be decoded (%1).</translation>
+    </message>
+    <message>
+        <source>動画を %1 秒以内に読み終えられませんでした｡</source>
+        <translation>The video could not be read within %1 seconds.</translation>
     </message>
 </context>
 <context>

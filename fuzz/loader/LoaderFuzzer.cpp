@@ -3,10 +3,10 @@
 // natural size however far it is reduced.
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
+#include "loader/LoadedPicture.h"
 #include "loader/LoaderInput.h"
 
 #include "platform/ImageLoader.h"
-#include "platform/JpegDecoder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,22 +16,6 @@ namespace {
 // Smaller than the seeds' pictures, so the reduced decodes (a JPEG's DCT scale, a HEIF's
 // thumbnail) run.
 constexpr QSize kCell(48, 32);
-
-void checkLoaded(const LoadResult& result, DrawArea area) {
-  if (!result.ok()) {
-    fuzzCheck(!result.error.isEmpty(), "a file that does not load gives the reason");
-    return;
-  }
-  const Picture& picture = result.picture;
-  fuzzCheck(result.error.isEmpty(), "a picture comes without an error");
-  fuzzCheck(!picture.natural.isEmpty(), "a picture has a natural size");
-  fuzzCheck(picture.pixels.format() == QImage::Format_RGB32 || picture.pixels.format() == QImage::Format_ARGB32_Premultiplied,
-            "a picture leaves the loader as 32-bit pixels");
-  const QSize needed = jpeg_decoder::neededSize(picture.natural, area);
-  fuzzCheck(picture.pixels.width() >= needed.width() && picture.pixels.height() >= needed.height(),
-            "reduced pixels still cover the rectangle the picture is drawn at");
-  if (!area.isValid()) fuzzCheck(picture.pixels.size() == picture.natural, "a full-size decode is the natural size");
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "loader/LoaderInput.h"
 
 #include "platform/ImageLoader.h"
+#include "platform/VideoFormats.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ namespace loader_input {
 
 const QStringList& suffixes() {
   static const QStringList sorted = [] {
+    // Videos have a target of their own; left out here, they move no picture suffix, so every
+    // crasher kept names the file as it did when it was found.
     QStringList all = readableSuffixes();
+    for (const QString& video : video_formats::suffixes()) all.removeAll(video);
     all.sort();
     all.removeDuplicates();
     return all.mid(0, kCoversBit);

@@ -7,7 +7,7 @@
 
 // When a photograph was taken, as its camera wrote it: the EXIF DateTimeOriginal (else XMP's)
 // of any file readDateTaken reads. EXIF gives no time zone, so the time is the camera's clock
-// read as local time.
+// read as local time. A video's is its container's creation time, in local time.
 // nullopt when the file has none, or cannot be read.
 std::optional<QDateTime> dateTaken(const QString& path);
 

@@ -31,6 +31,17 @@ constexpr int kWholeDecodeMegabytes = 256;
 // up to 6 bytes a pixel): a 200 MP progressive 4:2:0 photo needs about 600 MB.
 constexpr long kJpegWorkingMemory = 1024L * 1024 * 1024;
 
+// A video is read within a wall-clock time and a number of decoded frames, whatever its
+// container claims (a length of a million hours, a stream that never yields a frame): a phone's
+// 4K clip finds its frame in well under a second, and a key frame every few seconds of 60 fps
+// is a few hundred frames from the time sought.
+constexpr int kVideoReadSeconds = 20;
+constexpr int kVideoDecodedFrames = 1500;
+// Coded pixels a video's frames may have: 8K (7680 × 4320) and a little more. A decoder keeps
+// several frames and a thread's worth of state for each, so the photo budget would be far too
+// much.
+constexpr std::int64_t kVideoPixelBudget = 36'000'000;
+
 // Whether a file declaring this size is refused unread, and the reason given for it.
 bool exceedsBudget(QSize declared);
 QString tooLargeReason(QSize declared);

@@ -11,6 +11,8 @@
 #include "platform/ReasonTexts.h"
 #include "platform/SrgbPixels.h"
 #include "platform/TiffDecoder.h"
+#include "platform/VideoDecoder.h"
+#include "platform/VideoFormats.h"
 #include "platform/WholeFile.h"
 
 #include <QFile>
@@ -144,7 +146,8 @@ LoadResult loadTiff(QFile& file, const QString& path, const InputFile& input, Dr
 }  // namespace
 
 QStringList readableSuffixes() {
-  QStringList suffixes = heif_decoder::suffixes() + raw_preview::suffixes() + QStringList{QStringLiteral("tif"), QStringLiteral("tiff")};
+  QStringList suffixes = heif_decoder::suffixes() + raw_preview::suffixes() + QStringList{QStringLiteral("tif"), QStringLiteral("tiff")} +
+                         video_formats::suffixes();
   for (const QByteArray& format : QImageReader::supportedImageFormats()) suffixes << QString::fromLatin1(format);
   suffixes.removeDuplicates();
   return suffixes;
@@ -157,7 +160,7 @@ bool hasPictureSuffix(const QString& name) {
   // Formats read without Qt's plugins are known without loading them all to ask.
   static const QStringList withoutPlugins = QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
                                                         QStringLiteral("bmp"), QStringLiteral("tif"), QStringLiteral("tiff")} +
-                                            heif_decoder::suffixes() + raw_preview::suffixes();
+                                            heif_decoder::suffixes() + raw_preview::suffixes() + video_formats::suffixes();
   if (withoutPlugins.contains(suffix)) return true;
   static const QStringList suffixes = readableSuffixes();
   return suffixes.contains(suffix);
@@ -182,6 +185,8 @@ LoadResult loadPicture(const QString& path, DrawArea area, std::optional<DrawnAs
     result = loadPng(file, input, area, drawnAs);
   else if (tiff_decoder::isTiff(head))
     result = loadTiff(file, path, input, area, drawnAs);
+  else if (video_formats::hasVideoSuffix(path))
+    result = video_decoder::decode(input, area);
   else
     result = loadThroughQtOrRaw(file, path, input, area);
   result.error = reason_texts::fromLibrary(result.error);

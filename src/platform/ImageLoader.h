@@ -45,6 +45,7 @@ struct DrawnAs {
 // drawnAs, to exactly the size drawn, its transparency shown over the background, so the pixels
 // are those the caller's own area-averaging reduction of the whole picture would give; without,
 // to the smallest size covering the drawn rectangle, its transparency kept.
+// A video (known by its name) gives its representative frame (see video_decoder).
 // Never throws; unreadable or enormous files, and anything but a regular file (a FIFO would block
 // the reader forever), give an error value. Pixels a damaged file leaves undecoded come out the
 // same every time (transparent, grey, or its palette's first colour), never whatever memory held.

@@ -3,6 +3,17 @@
 #include <QDateTime>
 #include <QImage>
 #include <QSize>
+#include <QString>
+
+#include <optional>
+
+// What a frame taken from a video tells of it: shown in captions, and by a film-strip mark on
+// its cell.
+struct VideoFrameFacts {
+  double seconds = 0;       // the video's length; 0 when its container does not say
+  double frameSeconds = 0;  // the frame's time in it
+  QString codec;            // as people know it ("H.264")
+};
 
 // A decoded picture: immutable pixels plus the picture's natural (upright, full) size. Geometry
 // always uses the natural size; the pixels may be a reduced copy decoded at a smaller scale, as
@@ -14,6 +25,8 @@ struct Picture {
   // When the camera took it (EXIF DateTimeOriginal), as its clock showed, without a zone; invalid
   // when the file does not say.
   QDateTime taken{};
+  // Set for a frame of a video, nullopt for a picture.
+  std::optional<VideoFrameFacts> video{};
 
   bool isNull() const { return pixels.isNull(); }
   static Picture fromImage(const QImage& image) { return {image, image.size()}; }

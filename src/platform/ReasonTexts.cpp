@@ -85,6 +85,28 @@ QString noRawPreview() {
   return QCoreApplication::translate("Reasons", "RAWﾌｧｲﾙに埋め込みのJPEGﾌﾟﾚﾋﾞｭｰがありません(RAWの現像には対応していません)｡");
 }
 
+QString emptyFile() { return QCoreApplication::translate("Reasons", "空のﾌｧｲﾙです(0 ﾊﾞｲﾄ)｡"); }
+
+QString unreadableVideo(const QString& detail) {
+  return QCoreApplication::translate("Reasons", "動画ﾌｧｲﾙとして読めません: %1").arg(detail);
+}
+
+QString audioOnlyVideo() { return QCoreApplication::translate("Reasons", "音声だけのﾌｧｲﾙで､映像がありません｡"); }
+
+QString noVideoTrack() { return QCoreApplication::translate("Reasons", "動画ﾌｧｲﾙに映像がありません｡"); }
+
+QString unsupportedVideoCodec(const QString& codec) {
+  return QCoreApplication::translate("Reasons", "この動画の圧縮形式には対応していません: %1").arg(codec);
+}
+
+QString noVideoFrame(const QString& detail) {
+  return QCoreApplication::translate("Reasons", "壊れた動画ﾌｧｲﾙです: 映像を1ｺﾏも取り出せません(%1)｡").arg(detail);
+}
+
+QString videoTooSlow(int seconds) {
+  return QCoreApplication::translate("Reasons", "動画を %1 秒以内に読み終えられませんでした｡").arg(seconds);
+}
+
 QString fromLibrary(const QString& message) {
   if (message == QLatin1String("Unsupported image format")) return unsupportedFormat();
   if (message == QLatin1String("Unable to read image data"))

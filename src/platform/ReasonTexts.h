@@ -33,6 +33,19 @@ QString damagedFile(const QString& format, const QString& detail);
 QString svgNeedsFonts();
 // A camera RAW file with no embedded JPEG preview, the only picture of it the program shows.
 QString noRawPreview();
+// A file with no bytes at all.
+QString emptyFile();
+// A video file (known by its name) that libavformat cannot read as a container, with its words.
+QString unreadableVideo(const QString& detail);
+// A video container with sound but no picture, or with neither.
+QString audioOnlyVideo();
+QString noVideoTrack();
+// A video whose pictures are coded in a way the program cannot decode (the codec's name).
+QString unsupportedVideoCodec(const QString& codec);
+// A video with a picture track from which no frame could be decoded (damaged data).
+QString noVideoFrame(const QString& detail);
+// A video not read within its time.
+QString videoTooSlow(int seconds);
 // A message from Qt's image readers or libjpeg: the program's own words for the common ones,
 // the message as it is otherwise.
 QString fromLibrary(const QString& message);

@@ -100,3 +100,39 @@ TEST(FileTemplateValues, ANameThatIsNotUtf8HasItsFilesTimeToo) {
   const TemplateValues values = fileTemplateValues(path, Picture::fromImage(QImage(4, 3, QImage::Format_RGB32)), 1, 1, {});
   EXPECT_EQ(values.date, QStringLiteral("2020-02-29 06:05"));
 }
+
+// A video's cell answers its length, its frame's time and its codec; a picture's, empty text.
+TEST(VideoTokens, ShowAVideosFactsAndNothingForAPicture) {
+  TemplateValues video = sample();
+  video.video = VideoFrameFacts{5025.6, 502.2, QStringLiteral("H.264")};
+  EXPECT_EQ(expandTemplate(QStringLiteral("{codec} {time} / {duration}"), video), QStringLiteral("H.264 8:22 / 1:23:45"));
+  EXPECT_EQ(expandTemplate(QStringLiteral("[{codec}|{time}|{duration}]"), sample()), QStringLiteral("[||]"));
+  video.video->seconds = 0;  // a container that does not say how long it is
+  EXPECT_EQ(expandTemplate(QStringLiteral("[{duration}]"), video), QStringLiteral("[]"));
+
+  Picture frame{QImage(4, 3, QImage::Format_RGB32), QSize(1920, 1080), {}, VideoFrameFacts{42.5, 4.2, QStringLiteral("HEVC")}};
+  const TemplateValues values = fileTemplateValues(QStringLiteral("/clips/walk.mp4"), frame, 1, 1, QDate(2026, 1, 1),
+                                                   {QStringLiteral("{duration}")});
+  EXPECT_EQ(expandTemplate(QStringLiteral("{name} {duration} {codec} @{time}"), values), QStringLiteral("walk.mp4 0:42 HEVC @0:04"));
+}
+
+struct ClockCase {
+  const char* name;
+  double seconds;
+  const char* shown;
+};
+
+class TemplateClock : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(TemplateClock, ShowsHoursOnlyWhenThereAreAny) {
+  EXPECT_EQ(templateClock(GetParam().seconds), QString::fromLatin1(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, TemplateClock,
+    ::testing::Values(ClockCase{"Nothing", 0, "0:00"}, ClockCase{"UnderASecond", 0.96, "0:00"},
+                      ClockCase{"SecondsRoundedDown", 42.9, "0:42"}, ClockCase{"Minutes", 83, "1:23"},
+                      ClockCase{"JustUnderAnHour", 3599.5, "59:59"}, ClockCase{"AnHour", 3600, "1:00:00"},
+                      ClockCase{"Hours", 5025, "1:23:45"}, ClockCase{"AMillionHoursClaimed", 3.6e9, "1000000:00:00"},
+                      ClockCase{"NegativeIsNothing", -5, "0:00"}),
+    [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });

@@ -120,11 +120,13 @@ TEST(NonUtf8Names, AreListedFromAFolderAndLoad) {
 }
 
 // Every byte string comes back as it went in; UTF-8 decodes as the text it is.
-// Phone and camera formats that Qt does not read are picked from a folder like the others.
+// Phone and camera formats that Qt does not read, and their videos, are picked from a folder like
+// the others.
 TEST(FolderDrops, TakeHeifAndCameraRawFilesBesideQtsFormats) {
   QTemporaryDir temp;
-  const QStringList pictures = {"1.jpg", "2.heic", "3.HEIF", "4.avif", "5.hif", "6.dng", "7.CR2", "8.cr3", "9.nef",
-                                "10.arw", "11.raf", "12.orf", "13.RW2", "14.png"};
+  const QStringList pictures = {"1.jpg",  "2.heic", "3.HEIF", "4.avif", "5.hif",  "6.dng",   "7.CR2",  "8.cr3",
+                                "9.nef",  "10.arw", "11.raf", "12.orf", "13.RW2", "14.png",  "15.mp4", "16.MOV",
+                                "17.m4v", "18.mkv", "19.webm", "20.avi", "21.MTS", "22.m2ts", "23.3gp"};
   for (const QString& name : pictures + QStringList{"notes.txt", "sidecar.xmp"}) {
     QFile file(temp.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -37,7 +37,7 @@ expect_field Maintainer "Pixquilt developers <dev@pixquilt.invalid>"
 
 depends=$(field Depends | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//')
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libjpeg62-turbo libheif1 libraw20 libexiv2-27 \
-               fonts-noto-cjk qt6-translations-l10n qt6-image-formats-plugins; do
+               libavformat59 libavcodec59 libswscale6 libavutil57 fonts-noto-cjk qt6-translations-l10n qt6-image-formats-plugins; do
   if ! grep -qx "$package" <<<"$depends"; then
     echo "Depends lacks $package: $(field Depends)" >&2
     failed=1

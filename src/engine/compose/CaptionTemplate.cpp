@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -41,6 +43,14 @@ std::optional<QString> metadataValue(QStringView name, const PhotoMetadata& m) {
   return std::nullopt;
 }
 
+// The value of a token drawn from a video's frame, or nothing for a name that is no such token.
+std::optional<QString> videoValue(QStringView name, const std::optional<VideoFrameFacts>& video) {
+  if (name == u"duration") return video && video->seconds > 0 ? templateClock(video->seconds) : QString();
+  if (name == u"time") return video ? templateClock(video->frameSeconds) : QString();
+  if (name == u"codec") return video ? video->codec : QString();
+  return std::nullopt;
+}
+
 // The value of one token's name, or nothing for a name that is no token.
 std::optional<QString> tokenValue(QStringView name, const TemplateValues& v) {
   if (name == u"name") return v.name;
@@ -53,6 +63,7 @@ std::optional<QString> tokenValue(QStringView name, const TemplateValues& v) {
   if (name == u"w") return QString::number(v.natural.width());
   if (name == u"h") return QString::number(v.natural.height());
   if (name == u"today") return v.today.toString(QStringLiteral("yyyy-MM-dd"));
+  if (const auto value = videoValue(name, v.video)) return value;
   return metadataValue(name, v.metadata);
 }
 
@@ -104,6 +115,14 @@ QString expandTemplate(const QString& text, const TemplateValues& values) {
   return replaceTokens(text, [&](QStringView name) { return tokenValue(name, values); });
 }
 
+QString templateClock(double seconds) {
+  // A container may claim any length: a million hours is still shown as it is claimed.
+  const auto whole = qint64(std::clamp(std::floor(seconds), 0.0, 1e12));
+  const qint64 hours = whole / 3600, minutes = whole / 60 % 60, rest = whole % 60;
+  const QString minutesAndSeconds = QStringLiteral("%1:%2").arg(minutes, hours ? 2 : 1, 10, QChar(u'0')).arg(rest, 2, 10, QChar(u'0'));
+  return hours ? QStringLiteral("%1:").arg(hours) + minutesAndSeconds : minutesAndSeconds;
+}
+
 QString templateDate(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
 TemplateValues fileTemplateValues(const QString& path, const Picture& picture, int number, int page, QDate today,
@@ -123,5 +142,6 @@ TemplateValues fileTemplateValues(const QString& path, const Picture& picture, i
   values.page = page;
   values.natural = picture.natural;
   values.today = today;
+  values.video = picture.video;
   return values;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PhotoMetadata.h"
+#include "platform/Picture.h"
 
 #include <QDate>
 #include <QSize>
@@ -8,7 +9,6 @@
 #include <QStringList>
 
 class QDateTime;
-struct Picture;
 
 // The values the tokens of a caption, header or footer template stand for.
 struct TemplateValues {
@@ -24,6 +24,9 @@ struct TemplateValues {
   // {camera}, {lens}, {exposure}, {aperture}, {iso}, {focal}, {title}, {description}, {rating},
   // {keywords}, {gps}, and {exif:KEY}, {xmp:KEY}, {iptc:KEY} by Exiv2's key names.
   PhotoMetadata metadata;
+  // {duration} ("1:23:45", "0:42"), {time} (the frame's, alike) and {codec} of a video's frame;
+  // empty text for a picture.
+  std::optional<VideoFrameFacts> video;
 };
 
 // The template with each known token replaced by its value. Anything else stays as typed: an
@@ -36,6 +39,10 @@ QString expandTemplate(const QString& text, const TemplateValues& values);
 // modification time. The file's metadata is read only when one of the templates shows some.
 TemplateValues fileTemplateValues(const QString& path, const Picture& picture, int number, int page, QDate today,
                                   const QStringList& templates = {});
+
+// How {duration} and {time} show a length of time: hours, minutes and seconds, the hours only
+// when there are any ("1:23:45", "0:42").
+QString templateClock(double seconds);
 
 // How {date} shows a moment.
 QString templateDate(const QDateTime& moment);

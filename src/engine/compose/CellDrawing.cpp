@@ -41,3 +41,19 @@ void drawPictureFrame(QImage& page, const QRect& drawn, int width, QRgb colour) 
   painter.fillRect(QRect(drawn.left(), drawn.top(), across, drawn.height()), QColor(colour));
   painter.fillRect(QRect(drawn.right() - across + 1, drawn.top(), across, drawn.height()), QColor(colour));
 }
+
+void drawFilmStripMark(QImage& page, const QRect& drawn) {
+  const int height = std::clamp(std::min(drawn.width(), drawn.height()) / 5, 7, 28);
+  if (drawn.width() < 3 * height || drawn.height() < 2 * height) return;
+  const int hole = std::max(1, height / 7);
+  const int inset = std::max(1, height / 4);
+  const QRect strip(drawn.left() + inset, drawn.bottom() - inset - height + 1, height * 3 / 2, height);
+  QPainter painter(&page);
+  painter.fillRect(strip, QColor(24, 24, 24));
+  // The sprocket holes along both edges, and the picture between them.
+  for (int x = strip.left() + hole; x + hole <= strip.right(); x += 2 * hole) {
+    painter.fillRect(QRect(x, strip.top() + hole, hole, hole), QColor(235, 235, 235));
+    painter.fillRect(QRect(x, strip.bottom() - 2 * hole + 1, hole, hole), QColor(235, 235, 235));
+  }
+  painter.fillRect(strip.adjusted(hole, 3 * hole, -hole, -3 * hole), QColor(150, 150, 150));
+}

@@ -25,3 +25,8 @@ QRect pictureDrawnRect(const QRect& area, QSize natural, PageDesign::Fitting fit
 // A line `width` pixels wide along the inside of the rectangle the picture covers, so it never
 // reaches into the gap or a neighbouring cell. Nothing for a width of 0 or an empty rectangle.
 void drawPictureFrame(QImage& page, const QRect& drawn, int width, QRgb colour);
+
+// The mark of a cell showing a frame of a video: a small film strip inside the bottom-left corner
+// of the rectangle the picture covers, sized to it. Nothing where the picture is too small to
+// carry it.
+void drawFilmStripMark(QImage& page, const QRect& drawn);

@@ -32,6 +32,7 @@ PageComposer::Placement PageComposer::place(const QString& path, int cellIndex, 
   const QRect area = page_geometry::pictureRect(frame_, cellIndex);
   drawPictureInArea(canvas_.imageForDrawing(cell), area, loaded.picture, design_, origin_, scratch_);
   const QRect drawn = pictureDrawnRect(area, loaded.picture.natural, design_.fitting);
+  if (loaded.picture.video) drawFilmStripMark(canvas_.imageForDrawing(cell), drawn);
   drawPictureFrame(canvas_.imageForDrawing(cell), drawn, design_.frame, design_.frameColour.rgb());
   placed_.insert(cellIndex, {cellIndex, path, loaded.picture.natural, drawn});
   ++placedSinceStart_;
