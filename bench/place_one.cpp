@@ -35,7 +35,7 @@ class SilentUi : public UiServices {
 // The hint that lets the decoder reduce is dropped: every file decodes at full size.
 class FullSizePictureSource : public PictureSource {
  public:
-  LoadResult load(const QString& path, DrawArea) override { return loadPicture(path); }
+  LoadResult load(const PictureFile& file, DrawArea) override { return loadPicture(file.path); }
 };
 
 // Smooth shapes with fine grain on top, so the file costs what a camera photo costs to decode.

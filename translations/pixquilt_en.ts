@@ -329,6 +329,10 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>各画像を囲む線の太さ(画素､省略時 0: 線なし)｡--dpi か --paper があれば mm､in､pt でも指定できます｡</source>
         <translation>Width in pixels of a line around each picture (default 0: none); with --dpi or --paper also in mm, in or pt.</translation>
     </message>
+    <message>
+        <source>動画 1 本から取るｺﾏ数 0 から 1000(省略時 0: 代表の 1 ｺﾏ)｡N ならば長さ全体から等間隔に N ｺﾏを順に並べ､ｷｬﾌﾟｼｮﾝがあれば各ｺﾏの時刻を書きます｡</source>
+        <translation>frames taken from each video, 0 to 1000 (default 0: one representative frame). N places N frames at even intervals over its length, in order, each captioned with its time when a caption is set.</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -869,6 +873,14 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
     <message>
         <source>「%1」は %2 dpi で %3 画素を超えます。</source>
         <translation>“%1” is more than %3 pixels at %2 dpi.</translation>
+    </message>
+    <message>
+        <source>動画のコマ数(&amp;Q)</source>
+        <translation>Frames per video (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>代表の１コマ</source>
+        <translation>One representative</translation>
     </message>
 </context>
 <context>

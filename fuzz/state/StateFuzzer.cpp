@@ -19,6 +19,8 @@ void checkState(const PageState& state) {
   for (const PlacedCell& cell : state.cells) {
     fuzzCheck(cell.index >= 0 && cell.index < state.filled, "a listed cell is one of the filled");
     fuzzCheck(!listed.contains(cell.index), "a cell is listed once");
+    fuzzCheck(!cell.frame.spread() || (cell.frame.index >= 0 && cell.frame.index < cell.frame.count),
+              "a video's frame is one of those it is spread over");
     listed.insert(cell.index);
   }
 }

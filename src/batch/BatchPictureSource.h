@@ -18,8 +18,8 @@ class BatchPictureSource : public PictureSource {
 
   BatchPictureSource(PictureSource& source, Progress progress) : source_(source), progress_(std::move(progress)) {}
 
-  void expect(const QStringList& paths, DrawArea area) override;
-  LoadResult load(const QString& path, DrawArea area) override;
+  void expect(const QList<PictureFile>& files, DrawArea area) override;
+  LoadResult load(const PictureFile& file, DrawArea area) override;
   void stop() override { source_.stop(); }
 
   const QList<Unreadable>& unreadable() const { return unreadable_; }

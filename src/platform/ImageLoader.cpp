@@ -166,7 +166,7 @@ bool hasPictureSuffix(const QString& name) {
   return suffixes.contains(suffix);
 }
 
-LoadResult loadPicture(const QString& path, DrawArea area, std::optional<DrawnAs> drawnAs) {
+LoadResult loadPicture(const QString& path, DrawArea area, std::optional<DrawnAs> drawnAs, FrameChoice frame) {
   const InputFile input(path);
   if (!input.error().isEmpty()) return failure(input.error());
   // Read through the descriptor just checked, never by opening the name again (a FIFO could be
@@ -186,7 +186,7 @@ LoadResult loadPicture(const QString& path, DrawArea area, std::optional<DrawnAs
   else if (tiff_decoder::isTiff(head))
     result = loadTiff(file, path, input, area, drawnAs);
   else if (video_formats::hasVideoSuffix(path))
-    result = video_decoder::decode(input, area);
+    result = video_decoder::decode(input, area, frame);
   else
     result = loadThroughQtOrRaw(file, path, input, area);
   result.error = reason_texts::fromLibrary(result.error);

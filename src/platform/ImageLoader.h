@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
+#include "platform/PictureFile.h"
 
 #include <QRgb>
 #include <QSize>
@@ -45,11 +46,12 @@ struct DrawnAs {
 // drawnAs, to exactly the size drawn, its transparency shown over the background, so the pixels
 // are those the caller's own area-averaging reduction of the whole picture would give; without,
 // to the smallest size covering the drawn rectangle, its transparency kept.
-// A video (known by its name) gives its representative frame (see video_decoder).
+// A video (known by its name) gives the frame chosen (see video_decoder); a picture ignores it.
 // Never throws; unreadable or enormous files, and anything but a regular file (a FIFO would block
 // the reader forever), give an error value. Pixels a damaged file leaves undecoded come out the
 // same every time (transparent, grey, or its palette's first colour), never whatever memory held.
-LoadResult loadPicture(const QString& path, DrawArea area = {}, std::optional<DrawnAs> drawnAs = std::nullopt);
+LoadResult loadPicture(const QString& path, DrawArea area = {}, std::optional<DrawnAs> drawnAs = std::nullopt,
+                       FrameChoice frame = {});
 
 // The file name suffixes (lower case, without the dot) of the formats loadPicture reads.
 QStringList readableSuffixes();

@@ -8,6 +8,7 @@
 #include "platform/VideoFrameImage.h"
 #include "platform/VideoStream.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace video_decoder {
@@ -54,26 +55,44 @@ ChosenFrame liveliestFrame(VideoStream& stream, VideoFrameImage& converter, QSiz
   return best;
 }
 
+// The frame shown at the time: the first whose time is at or after it.
+ChosenFrame frameAt(VideoStream& stream, VideoFrameImage& converter, QSize stored) {
+  const auto* frame = stream.next();
+  if (!frame) return {};
+  return {converter.convert(*frame, stored), stream.secondsOf(*frame)};
+}
+
 }  // namespace
 
-LoadResult decode(const InputFile& file, DrawArea area) {
+double spreadSeconds(double length, FrameChoice frame) {
+  const int count = std::max(frame.count, 1);
+  if (length <= 0) return frame.index;
+  const double edge = std::min(1.0, length / 10);
+  return edge + (length - 2 * edge) * (frame.index + 0.5) / count;
+}
+
+LoadResult decode(const InputFile& file, DrawArea area, FrameChoice choice) {
   VideoStream stream(file, deadline());
   if (!stream.error().isEmpty()) return failure(stream.error());
   const VideoInfo& info = stream.info();
   const QSize natural = info.display;
   const QSize needed = area.isValid() ? jpeg_decoder::neededSize(natural, area) : natural;
   if (!stream.startDecoding(needed)) return failure(stream.error());
-  stream.seekTo(info.seconds * kStartShare);
+  const double start = choice.spread() ? spreadSeconds(info.seconds, choice) : info.seconds * kStartShare;
+  const auto choose = [&](VideoStream& from, VideoFrameImage& converter, QSize stored) {
+    return choice.spread() ? frameAt(from, converter, stored) : liveliestFrame(from, converter, stored);
+  };
+  stream.seekTo(start);
 
   const int orientation = orientationOf(info.clockwiseTurn);
   const QSize stored = orientation::swapsAxes(orientation) ? needed.transposed() : needed;
   VideoFrameImage converter;
-  ChosenFrame frame = liveliestFrame(stream, converter, stored);
-  // A container that cannot find its way back to a key frame from a tenth of its length (or
-  // claims a length far beyond its data) is read from its start.
-  if (frame.image.isNull() && info.seconds > 0) {
+  ChosenFrame frame = choose(stream, converter, stored);
+  // A container that cannot find its way back to a key frame from the time (or claims a length
+  // far beyond its data) is read from its start.
+  if (frame.image.isNull() && start > 0) {
     stream.seekTo(0);
-    frame = liveliestFrame(stream, converter, stored);
+    frame = choose(stream, converter, stored);
   }
   if (frame.image.isNull()) return failure(stream.whyNoFrame());
   const VideoFrameFacts facts{info.seconds, frame.seconds, info.codec};

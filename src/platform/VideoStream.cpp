@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cmath>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -189,7 +190,8 @@ void VideoStream::seekTo(double seconds) {
   // A length claimed in the millions of hours must not overflow on its way into the stream's
   // units: the time sought is then simply beyond every frame there is.
   const double units = std::clamp(seconds * base.den / base.num, 0.0, double(INT64_MAX / 4));
-  target_ = start + std::int64_t(units);
+  // Rounded up: in a coarse time base (a tick per frame) the frame before the time is not at it.
+  target_ = start + std::int64_t(std::ceil(units - 1e-6));
   const bool moved = av_seek_frame(format_, stream_->index, target_, AVSEEK_FLAG_BACKWARD) >= 0;
   if (moved) avcodec_flush_buffers(decoder_);
   av_frame_unref(skipped_);
@@ -244,6 +246,10 @@ const AVFrame* VideoStream::next() {
     const bool ours = packet_->stream_index == stream_->index;
     if (ours && (packet_->flags & AV_PKT_FLAG_KEY)) awaitingKey_ = false;
     if (ours && !awaitingKey_) {
+      // A frame shown before the time sought is needed only when later frames refer to it: the
+      // others are not decoded at all, most of the way from the key frame in a stream with B-frames.
+      const bool early = packet_->pts != AV_NOPTS_VALUE && packet_->pts < target_;
+      decoder_->skip_frame = early ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
       // A damaged packet is passed over; the frames after it may still decode.
       if (const int failed = avcodec_send_packet(decoder_, packet_); failed < 0) lastError_ = failed;
     }

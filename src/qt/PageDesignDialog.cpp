@@ -80,6 +80,7 @@ void addLengthRow(QFormLayout* form, const QString& label, LengthField* field) {
 QSpinBox* numberSpin(const OptionRow& row, QWidget* parent) {
   auto* spin = new NumberSpinBox(parent);
   spin->setRange(row.minimum, row.maximum);
+  if (row.minimumLabel) spin->setSpecialValueText(row.minimumLabel());
   return spin;
 }
 

@@ -5,9 +5,9 @@
 
 // A file that cannot be loaded leaves the cell free and gives its reason; a picture read only in
 // part (a truncated file) is placed, with the reason it may be incomplete.
-Form1::Placement Form1::placeImageInCell(const QString& fileName, std::int16_t cellIndex) {
+Form1::Placement Form1::placeImageInCell(const PictureFile& file, std::int16_t cellIndex) {
   composer_.lay(pageFrame(), pageDesign_);
-  const Placement placement = composer_.place(fileName, cellIndex, number_text::readInt16(textPage.text()).value_or(1));
+  const Placement placement = composer_.place(file, cellIndex, number_text::readInt16(textPage.text()).value_or(1));
   if (placement.placed) Image2.setPicture(&PicThumDest);
   return placement;
 }

@@ -1,6 +1,7 @@
 #include "window/Form1.h"
 #include "window/LiveFolderTexts.h"
 #include "window/WindowTexts.h"
+#include "engine/feeds/CellFiles.h"
 #include "engine/feeds/DropOrder.h"
 #include "platform/FilePathCommands.h"
 #include "platform/MemoryPages.h"
@@ -32,19 +33,22 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   QStringList unreadable;
   QString firstReason;
   if (offersFileList) {
-    const QStringList paths = filesOfDrop(dropped, dropOptions_);
-    total = int(paths.size());
+    const QList<PictureFile> cells = cellFilesOf(filesOfDrop(dropped, dropOptions_), pageDesign_.videoFrames);
+    total = int(cells.size());
     StatusBar1.setPanelText(2, window_texts::progress(1, total));
     composer_.lay(pageFrame(), pageDesign_);
     if (watching_) composer_.forgetDropPages();
-    else composer_.countDropPages(number_text::readInt16(textPage.text()).value_or(1), CellCount, paths.size(), CellsPerPage);
-    composer_.expect(paths);
+    else composer_.countDropPages(number_text::readInt16(textPage.text()).value_or(1), CellCount, cells.size(), CellsPerPage);
+    composer_.expect(cells);
     // A page left full by a save that failed gets its turn before anything else is placed.
     if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
-    for (const QString& path : paths) {
+    for (qsizetype at = 0, next = 0; at < cells.size(); at = next) {
       if (stopped || unloaded_) break;
-      ++handled;
-      const Placement placement = placeImageInCell(path, CellCount);
+      const QString& path = cells[at].path;
+      const Placement placement = placeImageInCell(cells[at], CellCount);
+      // The later frames of a video that fails would fail alike: they are passed over.
+      next = placement.placed ? at + 1 : nextFileAfter(cells, at);
+      handled = int(next);
       // A file read only in part is placed, and named in the note like one not read at all.
       if (!placement.placed || !placement.reason.isEmpty()) {
         if (unreadable.isEmpty()) firstReason = placement.reason;

@@ -150,7 +150,7 @@ class Form1 {
 
   // ---- Composition ----
   using Placement = PageComposer::Placement;
-  Placement placeImageInCell(const QString& fileName, std::int16_t cellIndex);
+  Placement placeImageInCell(const PictureFile& file, std::int16_t cellIndex);
   // 0 when the file was drawn into the cell, 1 when it could not be loaded.
   std::int16_t PutImageInCell(const QString& fileName, const std::int16_t& cellIndex);
   std::int32_t CellLeft(std::int16_t cellIndex) const;

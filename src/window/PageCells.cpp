@@ -9,7 +9,7 @@ QStringList Form1::resumePage(std::int16_t page, const QString& folder, std::int
   composer_.forgetCells();
   QStringList missing;
   for (const PlacedCell& cell : cells)
-    if (!placeImageInCell(cell.path, std::int16_t(cell.index)).placed) missing << cell.path;
+    if (!placeImageInCell(cell.file(), std::int16_t(cell.index)).placed) missing << cell.path;
   CellCount = cellCount;
   // A page on the canvas can be saved, as after a drop.
   btnJPG.setEnabled(true);

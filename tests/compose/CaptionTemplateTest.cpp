@@ -116,6 +116,24 @@ TEST(VideoTokens, ShowAVideosFactsAndNothingForAPicture) {
   EXPECT_EQ(expandTemplate(QStringLiteral("{name} {duration} {codec} @{time}"), values), QStringLiteral("walk.mp4 0:42 HEVC @0:04"));
 }
 
+// A contact sheet's header names the film, and leaves out what its container does not say.
+TEST(VideoTokens, VideoSumsUpTheFilm) {
+  TemplateValues film = sample();
+  film.name = QStringLiteral("walk.mp4");
+  film.natural = QSize(1920, 1080);
+  film.video = VideoFrameFacts{5025.6, 502.2, QStringLiteral("H.264")};
+  EXPECT_EQ(expandTemplate(QStringLiteral("{video}"), film), QStringLiteral("walk.mp4 — 1:23:45, 1920 × 1080, H.264"));
+  film.video = VideoFrameFacts{0, 1, QString()};
+  EXPECT_EQ(expandTemplate(QStringLiteral("{video}"), film), QStringLiteral("walk.mp4 — 1920 × 1080"));
+  EXPECT_EQ(expandTemplate(QStringLiteral("[{video}]"), sample()), QStringLiteral("[]"));
+}
+
+TEST(VideoTokens, AreFoundInATemplate) {
+  for (const char* shows : {"{time}", "at {duration}", "{codec}", "{video}", "{name} {time}"})
+    EXPECT_TRUE(showsVideoFacts(QString::fromUtf8(shows))) << shows;
+  for (const char* not_ : {"", "{name}", "{n} time", "{Time}", "{video"}) EXPECT_FALSE(showsVideoFacts(QString::fromUtf8(not_))) << not_;
+}
+
 struct ClockCase {
   const char* name;
   double seconds;

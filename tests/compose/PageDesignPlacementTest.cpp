@@ -32,13 +32,13 @@ int pixelsOtherThan(const QImage& image, QRgb colour) {
 // Records what each load was asked for, and hands it through.
 class RecordingSource : public PictureSource {
  public:
-  void expect(const QStringList& paths, DrawArea area) override {
+  void expect(const QList<PictureFile>& files, DrawArea area) override {
     expected = area;
-    direct.expect(paths, area);
+    direct.expect(files, area);
   }
-  LoadResult load(const QString& path, DrawArea area) override {
+  LoadResult load(const PictureFile& file, DrawArea area) override {
     asked.push_back(area);
-    return direct.load(path, area);
+    return direct.load(file, area);
   }
   DrawArea expected;
   std::vector<DrawArea> asked;

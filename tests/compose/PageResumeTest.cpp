@@ -125,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":2,"cells":[{"cell":0,"file":"/a.png"},{"cell":0,"file":"/b.png"}]})"},
         BadState{"AnUnknownField",
                  R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[],"extra":1})"},
+        BadState{"AFrameBeyondTheVideosFrames",
+                 R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[{"cell":0,"file":"/a.mp4","frame":3,"frames":3}]})"},
+        BadState{"AFrameWithoutTheVideosFrames",
+                 R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[{"cell":0,"file":"/a.mp4","frame":1}]})"},
         BadState{"AnUnknownFieldOfACell",
                  R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":320,"height":240},"filled":1,"cells":[{"cell":0,"file":"/a.png","size":9}]})"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -111,8 +111,8 @@ class PrefetchedDrop : public ::testing::TestWithParam<Scenario> {};
 // DCT scale that covers the cell, any other whole.
 class DecoderOnlySource : public PictureSource {
  public:
-  LoadResult load(const QString& path, DrawArea area) override {
-    return loadPicture(path, path.endsWith(QLatin1String(".jpg")) ? area : DrawArea());
+  LoadResult load(const PictureFile& file, DrawArea area) override {
+    return loadPicture(file.path, file.path.endsWith(QLatin1String(".jpg")) ? area : DrawArea());
   }
 };
 

@@ -20,7 +20,8 @@ namespace {
 // file it got; files named "bad…" fail.
 class ScriptedLoader {
  public:
-  LoadResult operator()(const QString& path, DrawArea area) {
+  LoadResult operator()(const PictureFile& file, DrawArea area) {
+    const QString& path = file.path;
     std::unique_lock lock(mutex_);
     started_.push_back(path);
     maxRunning_ = std::max(maxRunning_, ++running_);
@@ -76,10 +77,17 @@ class ScriptedLoader {
 
 QString loadedPath(const LoadResult& result) { return result.ok() ? result.picture.pixels.text(QStringLiteral("path")) : result.error; }
 
-QStringList names(const char* prefix, int count) {
-  QStringList paths;
-  for (int i = 0; i < count; ++i) paths << QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i);
-  return paths;
+QList<PictureFile> names(const char* prefix, int count) {
+  QList<PictureFile> files;
+  for (int i = 0; i < count; ++i) files << QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i);
+  return files;
+}
+
+// The files of a list of names.
+QList<PictureFile> files(std::initializer_list<const char*> names) {
+  QList<PictureFile> listed;
+  for (const char* name : names) listed << QString::fromLatin1(name);
+  return listed;
 }
 
 const QSize kCell(320, 240);
@@ -108,7 +116,7 @@ class Prefetching : public ::testing::Test {
   }
   PrefetchingPictureSource& start(int threads, int ahead = 0) {
     source = std::make_unique<PrefetchingPictureSource>(
-        threads, [this](const QString& path, DrawArea area) { return loader(path, area); }, ahead);
+        threads, [this](const PictureFile& file, DrawArea area) { return loader(file, area); }, ahead);
     return *source;
   }
 
@@ -120,7 +128,7 @@ class Prefetching : public ::testing::Test {
 
 TEST_F(Prefetching, HandsResultsOutInOrderWhateverOrderTheWorkersFinishIn) {
   PrefetchingPictureSource& prefetch = start(3);
-  prefetch.expect({"hold-a", "hold-b", "hold-c", "d", "bad-e"}, kCell);
+  prefetch.expect(files({"hold-a", "hold-b", "hold-c", "d", "bad-e"}), kCell);
   ASSERT_TRUE(loader.waitFor([](const QStringList& started, const QStringList&) { return started.size() == 3; }));
   loader.release("hold-c");
   loader.release("hold-b");
@@ -128,7 +136,7 @@ TEST_F(Prefetching, HandsResultsOutInOrderWhateverOrderTheWorkersFinishIn) {
   loader.release("hold-a");
 
   QStringList got;
-  for (const char* path : {"hold-a", "hold-b", "hold-c", "d", "bad-e"}) got << loadedPath(prefetch.load(path, kCell));
+  for (const char* path : {"hold-a", "hold-b", "hold-c", "d", "bad-e"}) got << loadedPath(prefetch.load(QString::fromLatin1(path), kCell));
   EXPECT_EQ(got, QStringList({"hold-a", "hold-b", "hold-c", "d", "cannot read bad-e"}));
 }
 
@@ -139,7 +147,7 @@ TEST_F(Prefetching, DecodesNoMoreThanAheadFilesBeforeTheyAreTaken) {
   EXPECT_FALSE(moreStartedThan(loader, 3)) << "a fourth start must not come";
   EXPECT_EQ(loader.started().size(), 3);
 
-  EXPECT_EQ(loadedPath(prefetch.load("f0", kCell)), "f0");
+  EXPECT_EQ(loadedPath(prefetch.load(QStringLiteral("f0"), kCell)), "f0");
   ASSERT_TRUE(loader.waitFor([](const QStringList& started, const QStringList&) { return started.size() == 4; }));
   EXPECT_FALSE(moreStartedThan(loader, 4));
   EXPECT_EQ(loader.started().size(), 4);
@@ -159,23 +167,23 @@ TEST_F(Prefetching, StopStartsNothingMoreAndReturnsOnlyOnceRunningDecodesEnded) 
   EXPECT_EQ(loader.started().size(), 2);
 
   // The next drop is served as usual.
-  prefetch.expect({"next"}, kCell);
-  EXPECT_EQ(loadedPath(prefetch.load("next", kCell)), "next");
+  prefetch.expect(files({"next"}), kCell);
+  EXPECT_EQ(loadedPath(prefetch.load(QStringLiteral("next"), kCell)), "next");
 }
 
 TEST_F(Prefetching, LoadsThatDoNotMatchWhatWasExpectedAreDecodedOnTheSpot) {
   PrefetchingPictureSource& prefetch = start(1);
-  prefetch.expect({"a", "b", "c"}, kCell);
+  prefetch.expect(files({"a", "b", "c"}), kCell);
 
-  const LoadResult other = prefetch.load("elsewhere", kCell);
+  const LoadResult other = prefetch.load(QStringLiteral("elsewhere"), kCell);
   EXPECT_EQ(loadedPath(other), "elsewhere");
-  const LoadResult resized = prefetch.load("a", QSize(100, 100));  // the grid changed meanwhile
+  const LoadResult resized = prefetch.load(QStringLiteral("a"), QSize(100, 100));  // the grid changed meanwhile
   EXPECT_EQ(resized.picture.natural, QSize(100, 100));
   // Passing over a and b gives them up; c still comes from the queue, at the expected size.
-  const LoadResult c = prefetch.load("c", kCell);
+  const LoadResult c = prefetch.load(QStringLiteral("c"), kCell);
   EXPECT_EQ(loadedPath(c), "c");
   EXPECT_EQ(c.picture.natural, kCell);
-  EXPECT_EQ(loadedPath(prefetch.load("a", kCell)), "a");
+  EXPECT_EQ(loadedPath(prefetch.load(QStringLiteral("a"), kCell)), "a");
   EXPECT_EQ(loader.started().count("c"), 1);
 }
 

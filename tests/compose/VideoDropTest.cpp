@@ -1,3 +1,7 @@
+#include "engine/compose/PageComposer.h"
+#include "engine/page/DesignedFrame.h"
+#include "platform/PictureBox.h"
+#include "window/PageResume.h"
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
 #include "support/VideoFiles.h"
@@ -29,7 +33,7 @@ class VideoDrop : public FormFixture {
     QDir(temp.path()).mkpath(QStringLiteral("out"));
     ASSERT_TRUE(quadrantsImage({160, 120}).save(QDir(in()).filePath(QStringLiteral("1-photo.jpg")), "JPEG", 95));
     QString error;
-    const QByteArray clip = encodeVideo({}, &error);
+    const QByteArray clip = encodeVideo({.frames = 40}, &error);
     ASSERT_FALSE(clip.isEmpty()) << error.toStdString();
     put(QStringLiteral("2-clip.mp4"), clip);
     // Stored on its side, shown a quarter turn clockwise at 4:3.
@@ -77,4 +81,73 @@ TEST_F(VideoDrop, PlacesOneUprightCellPerClipBesideThePhotos) {
           << "cell " << i << " quarter " << quarter << ": " << std::hex << page.pixel(at);
     }
   }
+}
+
+// Spread over three cells, each clip shows three frames in time order; a clip that cannot be read
+// is named once, not once for each frame it was to give, and the files after it still come.
+TEST_F(VideoDrop, SpreadsEachClipOverItsFramesAndNamesABadOneOnce) {
+  store("VideoFrames", "3");
+  load();
+  form->textFolder.setText(QDir::toNativeSeparators(temp.filePath(QStringLiteral("out"))) + QDir::separator());
+  form->textSizeX.setText(QStringLiteral("1000"));
+  form->textSizeY.setText(QStringLiteral("450"));
+  form->textTATE.setText(QStringLiteral("5"));
+  form->textYOKO.setText(QStringLiteral("3"));
+  form->btnSet_Click();
+
+  form->Image2_OLEDragDrop({in()}, true);
+  ASSERT_EQ(form->cellCount(), 8) << "two photos and two clips of three frames";
+  EXPECT_EQ(form->StatusBar1.panelText(2), "8 / 14");
+  EXPECT_EQ(form->StatusBar1.panelText(1), "！！読み込めないﾌｧｲﾙが 2 件ありました｡");
+
+  const QList<PlacedCell> cells = form->filledCells();
+  ASSERT_EQ(cells.size(), 8);
+  for (const int first : {1, 4}) {
+    double previous = -1;
+    for (int index = 0; index < 3; ++index) {
+      const PlacedCell& cell = cells[first + index];
+      EXPECT_EQ(cell.path, cells[first].path);
+      EXPECT_EQ(cell.frame, (FrameChoice{index, 3}));
+      ASSERT_TRUE(cell.videoSeconds);
+      EXPECT_GT(*cell.videoSeconds, previous) << cell.path.toStdString() << " frame " << index;
+      previous = *cell.videoSeconds;
+    }
+  }
+  EXPECT_TRUE(cells[7].path.endsWith(u"5-photo.png"));
+
+  // Kept at the window's end, the page comes back with the same frames in the same cells.
+  const QString statePath = temp.filePath(QStringLiteral("config/page-in-progress.json"));
+  ASSERT_EQ(keepPageForNextStart(*form, statePath), QString());
+  form->Form_Unload();
+  FakeUiServices nextUi;
+  Form1 next(nextUi, settings, pictures);
+  next.Form_Load();
+  resumeKeptPage(next, statePath);
+  EXPECT_EQ(next.filledCells(), cells);
+  EXPECT_EQ(next.PicThumDest.image(), form->PicThumDest.image());
+}
+
+// A frame of a clip spread over a sheet is captioned with its time, whatever the caption set,
+// unless that caption shows something of the video; a clip shown by one frame keeps the caption.
+TEST_F(VideoDrop, AFrameOfASpreadClipIsCaptionedWithItsTime) {
+  const QString clip = QDir(in()).filePath(QStringLiteral("2-clip.mp4"));
+  const auto cellWith = [&](const QString& caption, FrameChoice frame) {
+    PictureBox canvas{QStringLiteral("canvas"), 0xff000000}, origin{QStringLiteral("origin"), 0xff000000, true},
+        scratch{QStringLiteral("scratch"), 0xff000000};
+    canvas.move(0, 0, 200, 180);
+    canvas.clearPicture();
+    DirectPictureSource source;
+    PageComposer composer(canvas, origin, scratch, source);
+    PageDesign design;
+    design.caption = caption;
+    design.captionSize = 20;
+    composer.lay(designedFrame(design, {200, 180}, 1, 1, {200, 180}), design);
+    EXPECT_TRUE(composer.place(PictureFile(clip, frame), 0, 1).placed);
+    return canvas.image();
+  };
+  const FrameChoice spread{1, 3};
+  EXPECT_EQ(cellWith(QStringLiteral("{name}"), spread), cellWith(QStringLiteral("{time}"), spread));
+  EXPECT_EQ(cellWith(QStringLiteral("{n}"), spread), cellWith(QStringLiteral("{time}"), spread));
+  EXPECT_NE(cellWith(QStringLiteral("{name} {codec}"), spread), cellWith(QStringLiteral("{time}"), spread));
+  EXPECT_NE(cellWith(QStringLiteral("{name}"), {}), cellWith(QStringLiteral("{time}"), {}));
 }

@@ -19,6 +19,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedPageQuestions.h"
 #include "support/TestImages.h"
+#include "support/VideoFiles.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -72,11 +73,12 @@ struct CellRecord {
   QString file;
   QSize size;
   QRect rect;
+  double time = -1;  // a video's frame: its time
   bool operator==(const CellRecord&) const = default;
 };
 void PrintTo(const CellRecord& c, std::ostream* os) {
   *os << "{cell " << c.cell << ", " << c.file.toStdString() << ", " << c.size.width() << "x" << c.size.height() << ", rect "
-      << c.rect.x() << "," << c.rect.y() << " " << c.rect.width() << "x" << c.rect.height() << "}";
+      << c.rect.x() << "," << c.rect.y() << " " << c.rect.width() << "x" << c.rect.height() << ", time " << c.time << "}";
 }
 using Records = std::map<int, std::vector<CellRecord>>;  // by page number
 
@@ -95,7 +97,8 @@ std::vector<CellRecord> cellsOf(const QJsonArray& cells) {
     listed.push_back({cell["cell"].toInt(), QFileInfo(cell["file"].toString()).fileName(),
                       QSize(cell["size"]["width"].toInt(), cell["size"]["height"].toInt()),
                       QRect(cell["rect"]["x"].toInt(), cell["rect"]["y"].toInt(), cell["rect"]["width"].toInt(),
-                            cell["rect"]["height"].toInt())});
+                            cell["rect"]["height"].toInt()),
+                      cell["time"].toDouble(-1)});
   return listed;
 }
 
@@ -173,6 +176,7 @@ class FrontEnds : public ::testing::Test {
       QImage image(sizeOf(i), QImage::Format_RGB32);
       image.fill(colourOf(i));
       ASSERT_TRUE(image.save(made(i)));
+      inputs << pictureName(i);
     }
   }
 
@@ -186,22 +190,23 @@ class FrontEnds : public ::testing::Test {
     store("Index", indexed ? "1" : "0");
   }
 
-  QString made(int picture) const { return root.filePath("made/" + pictureName(picture)); }
+  QString made(int picture) const { return made(pictureName(picture)); }
+  QString made(const QString& name) const { return root.filePath("made/" + name); }
   // Where a watch of the window keeps its page: in the test's folder, never the user's.
   QString keptPagePath() const { return root.filePath("kept/page.json"); }
   QString folder(const char* name) const { return root.filePath(QString::fromLatin1(name)); }
 
   QStringList copiedInto(const char* name) const {
     QStringList paths;
-    for (int i = 1; i <= kPictures; ++i) {
-      paths << QDir(folder(name)).filePath(pictureName(i));
-      EXPECT_TRUE(QFile::copy(made(i), paths.last()));
+    for (const QString& input : inputs) {
+      paths << QDir(folder(name)).filePath(input);
+      EXPECT_TRUE(QFile::copy(made(input), paths.last()));
     }
     return paths;
   }
   // The pictures arrive one after another, each renamed into the folder whole.
   void moveInto(const QString& watched) const {
-    for (int i = 1; i <= kPictures; ++i) EXPECT_TRUE(QFile::rename(made(i), QDir(watched).filePath(pictureName(i))));
+    for (const QString& input : inputs) EXPECT_TRUE(QFile::rename(made(input), QDir(watched).filePath(input)));
   }
 
   // The window's logic over the stored settings.
@@ -232,7 +237,7 @@ class FrontEnds : public ::testing::Test {
     output.choose({PageFormat::Png, false, true});
     PageRun run(composer, output, questions, cancel, {kCells, 1, true, 90});
     QStringList paths;
-    for (int i = 1; i <= kPictures; ++i) paths << made(i);
+    for (const QString& input : inputs) paths << made(input);
     ASSERT_EQ(run.place(paths), PageRun::Ended::AllPlaced);
     ASSERT_EQ(run.end(), SaveOutcome::Written);
     for (int page = 1; page <= 2; ++page) {
@@ -266,6 +271,7 @@ class FrontEnds : public ::testing::Test {
 
   QTemporaryDir temp;
   QDir root{temp.path()};
+  QStringList inputs;  // the names of the files dropped or watched, in order
   MemorySettingsStore settings;
   FakeUiServices ui;
   DirectPictureSource direct;
@@ -284,7 +290,7 @@ enum class Feed { Drop, Watch };
 
 // Options of the page design a row stores beside the format: none for the rows of the full
 // matrix, one option each for rows that take a front end, a feed and a format through it.
-enum class Design { Plain, AttentionCrop, Titled };
+enum class Design { Plain, AttentionCrop, Titled, VideoFrames };
 
 struct MatrixRow {
   std::string name;
@@ -321,6 +327,9 @@ std::vector<MatrixRow> matrixRows() {
   rows.push_back({"Batch_Watch_Png_Plain_AttentionCrop", FrontEnd::Batch, Feed::Watch, PageFormat::Png, false, Design::AttentionCrop});
   rows.push_back({"Window_Watch_Pdf_Plain_Titled", FrontEnd::Window, Feed::Watch, PageFormat::Pdf, false, Design::Titled});
   rows.push_back({"Batch_Drop_Pdf_Indexed_Titled", FrontEnd::Batch, Feed::Drop, PageFormat::Pdf, true, Design::Titled});
+  rows.push_back({"Window_Watch_Jpeg_Indexed_VideoFrames", FrontEnd::Window, Feed::Watch, PageFormat::Jpeg, true, Design::VideoFrames});
+  rows.push_back({"Batch_Watch_Png_Indexed_VideoFrames", FrontEnd::Batch, Feed::Watch, PageFormat::Png, true, Design::VideoFrames});
+  rows.push_back({"Batch_Drop_Pdf_Indexed_VideoFrames", FrontEnd::Batch, Feed::Drop, PageFormat::Pdf, true, Design::VideoFrames});
   return rows;
 }
 
@@ -384,9 +393,19 @@ class FeatureMatrix : public FrontEnds, public ::testing::WithParamInterface<Mat
   }
 
   // The pictures get a subject near one end, which the attention crop keeps and the centre crop
-  // would cut; or the PDF gets a title.
+  // would cut; or the PDF gets a title; or the last two pictures make way for a clip spread over
+  // their two cells, each captioned with its frame's time in place of {n}.
   void storeDesign(Design design) {
     if (design == Design::Titled) store("Title", QString::fromUtf8(kTitle));
+    if (design == Design::VideoFrames) {
+      QString error;
+      const QByteArray clip = encodeVideo({.frames = 40}, &error);
+      ASSERT_FALSE(clip.isEmpty()) << error.toStdString();
+      QFile file(made(QStringLiteral("p7.mp4")));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(clip) == clip.size());
+      inputs = inputs.first(kPictures - 2) << QStringLiteral("p7.mp4");
+      store("VideoFrames", "2");
+    }
     if (design != Design::AttentionCrop) return;
     store("Fill", "1");
     store("Crop", "attention");

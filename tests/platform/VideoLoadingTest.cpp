@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -110,6 +111,50 @@ INSTANTIATE_TEST_SUITE_P(Containers, VideoClips, ::testing::ValuesIn(kClips), []
   QString name = QString::fromLatin1(info.param.name);
   return name.replace(u'.', u'_').replace(u'-', u'_').toStdString();
 });
+
+// A contact sheet's frames: each the frame shown at its time, in time order, none from the first
+// or last second, upright at the clip's display shape in a key-framed stream and a turned one.
+TEST_F(VideoLoading, FramesSpreadOverAClipAreDistinctAndInTimeOrder) {
+  // Twelve seconds: the first and last are left out whole.
+  constexpr int kFrames = 60, kSpread = 8, kPerSecond = 5;
+  for (const auto& [name, how] :
+       {std::pair("long.mp4", VideoEncoding{.frames = kFrames, .framesPerSecond = kPerSecond, .keyFrameEvery = 25}),
+        std::pair("held.mov", VideoEncoding{.container = "mov", .frames = kFrames, .framesPerSecond = kPerSecond, .clockwiseTurn = 90})}) {
+    SCOPED_TRACE(name);
+    const QString path = clip(QString::fromLatin1(name), how);
+    ASSERT_FALSE(path.isEmpty());
+    int previous = -1;
+    for (int index = 0; index < kSpread; ++index) {
+      const LoadResult result = loadPicture(path, {}, std::nullopt, {index, kSpread});
+      ASSERT_TRUE(result.ok()) << index << ": " << result.error.toStdString();
+      EXPECT_EQ(result.picture.natural, displaySize(how));
+      expectUpright(result.picture.pixels, name);
+      // The band's grey, through a lossy codec, tells the frame to within one.
+      const int shown = counterShown(result.picture.pixels, kFrames);
+      ASSERT_TRUE(result.picture.video);
+      // The container's length ends where its last frame begins.
+      EXPECT_DOUBLE_EQ(result.picture.video->seconds, double(kFrames - 1) / kPerSecond);
+      const double time = video_decoder::spreadSeconds(result.picture.video->seconds, {index, kSpread});
+      const int sought = int(std::ceil(time * kPerSecond - 1e-6));
+      EXPECT_NEAR(shown, sought, 1) << "frame " << index << " at " << time << " s";
+      EXPECT_GT(shown, previous);
+      EXPECT_GE(sought, kPerSecond);
+      EXPECT_LT(sought, kFrames - kPerSecond);
+      EXPECT_DOUBLE_EQ(result.picture.video->frameSeconds, double(sought) / kPerSecond);
+      previous = shown;
+    }
+  }
+}
+
+// A clip shorter than two seconds keeps a tenth at each end instead; a length the container does
+// not give spreads the frames a second apart.
+TEST(SpreadFrames, LeaveOutTheEndsOfAnyLength) {
+  EXPECT_DOUBLE_EQ(video_decoder::spreadSeconds(100, {0, 4}), 1 + 98 * 0.125);
+  EXPECT_DOUBLE_EQ(video_decoder::spreadSeconds(100, {3, 4}), 1 + 98 * 0.875);
+  EXPECT_DOUBLE_EQ(video_decoder::spreadSeconds(1, {0, 1}), 0.5);
+  EXPECT_DOUBLE_EQ(video_decoder::spreadSeconds(1, {0, 2}), 0.1 + 0.8 * 0.25);
+  EXPECT_DOUBLE_EQ(video_decoder::spreadSeconds(0, {5, 16}), 5);
+}
 
 // A clip that is one flat colour from start to end (a recording with the lens covered) is still
 // shown, by the liveliest of the frames looked at, rather than refused.

@@ -193,11 +193,21 @@ TEST_F(DesignDialog, AnUnknownFontIsRefusedWithTheFamiliesNearIt) {
   EXPECT_EQ(form->pageDesign().font, "Noto Sans CJK JP");
 }
 
+// A video's frames: one representative frame by default, said in words rather than as 0 frames.
+TEST_F(DesignDialog, SpreadsVideosOverTheFramesChosen) {
+  auto* frames = field<QSpinBox>("frames");
+  EXPECT_EQ(frames->text(), QStringLiteral("代表の１コマ"));
+  frames->setValue(16);
+  dialog->accept();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogClosed(); }, 2000));
+  EXPECT_EQ(form->pageDesign().videoFrames, 16);
+}
+
 // Tab walks the fields of each column from top to bottom, then to the buttons.
 TEST_F(DesignDialog, TabFollowsTheFieldsInOrder) {
   // The crop is passed over while pictures are fitted whole.
   const QStringList expected = {"gap",         "gapUnit", "margin",    "marginUnit", "background", "chooseColour",
-                                "fit",         "frame",   "frameUnit", "frame-color", "paper",     "landscape",
+                                "fit",         "frames",  "frame",   "frameUnit", "frame-color", "paper",     "landscape",
                                 "dpi",         "caption", "captionSize", "captionSizeUnit", "header", "footer",
                                 "caption-lines", "font",  "text-color", "title"};
   QStringList visited;

@@ -51,8 +51,19 @@ std::optional<QString> videoValue(QStringView name, const std::optional<VideoFra
   return std::nullopt;
 }
 
+// {video}: "name — 1:23:45, 1920 × 1080, H.264", what the container does not say left out.
+QString videoSummary(const TemplateValues& v) {
+  if (!v.video) return {};
+  QStringList facts;
+  if (v.video->seconds > 0) facts << templateClock(v.video->seconds);
+  facts << QStringLiteral("%1 × %2").arg(v.natural.width()).arg(v.natural.height());
+  if (!v.video->codec.isEmpty()) facts << v.video->codec;
+  return v.name + QStringLiteral(" — ") + facts.join(QStringLiteral(", "));
+}
+
 // The value of one token's name, or nothing for a name that is no token.
 std::optional<QString> tokenValue(QStringView name, const TemplateValues& v) {
+  if (name == u"video") return videoSummary(v);
   if (name == u"name") return v.name;
   if (name == u"stem") return v.stem;
   if (name == u"folder") return v.folder;
@@ -113,6 +124,16 @@ MetadataNeed metadataNeed(const QStringList& templates) {
 
 QString expandTemplate(const QString& text, const TemplateValues& values) {
   return replaceTokens(text, [&](QStringView name) { return tokenValue(name, values); });
+}
+
+bool showsVideoFacts(const QString& text) {
+  bool shows = false;
+  const std::optional<VideoFrameFacts> none;
+  replaceTokens(text, [&](QStringView name) {
+    shows |= name == u"video" || videoValue(name, none).has_value();
+    return std::optional<QString>();
+  });
+  return shows;
 }
 
 QString templateClock(double seconds) {

@@ -24,8 +24,8 @@ struct TemplateValues {
   // {camera}, {lens}, {exposure}, {aperture}, {iso}, {focal}, {title}, {description}, {rating},
   // {keywords}, {gps}, and {exif:KEY}, {xmp:KEY}, {iptc:KEY} by Exiv2's key names.
   PhotoMetadata metadata;
-  // {duration} ("1:23:45", "0:42"), {time} (the frame's, alike) and {codec} of a video's frame;
-  // empty text for a picture.
+  // {duration} ("1:23:45", "0:42"), {time} (the frame's, alike) and {codec} of a video's frame,
+  // and {video}: "name — 1:23:45, 1920 × 1080, H.264"; empty text for a picture.
   std::optional<VideoFrameFacts> video;
 };
 
@@ -39,6 +39,9 @@ QString expandTemplate(const QString& text, const TemplateValues& values);
 // modification time. The file's metadata is read only when one of the templates shows some.
 TemplateValues fileTemplateValues(const QString& path, const Picture& picture, int number, int page, QDate today,
                                   const QStringList& templates = {});
+
+// Whether the template shows something of a video ({duration}, {time}, {codec}, {video}).
+bool showsVideoFacts(const QString& text);
 
 // How {duration} and {time} show a length of time: hours, minutes and seconds, the hours only
 // when there are any ("1:23:45", "0:42").

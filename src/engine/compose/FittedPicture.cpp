@@ -18,10 +18,10 @@ QSize drawnSize(QSize natural, DrawArea area) {
 
 }  // namespace
 
-LoadResult loadFittedPicture(const QString& path, DrawArea area) {
+LoadResult loadFittedPicture(const PictureFile& file, DrawArea area) {
   // A decoder that reduces as it reads (PNG, TIFF, a full HEIF) is told the very size and
   // background drawn here, so its pixels are those of the reduction below, made once.
-  LoadResult result = loadPicture(path, area, DrawnAs{drawnSize, kFittingBackground});
+  LoadResult result = loadPicture(file.path, area, DrawnAs{drawnSize, kFittingBackground}, file.frame);
   if (!result.ok() || !area.isValid()) return result;
   QImage& pixels = result.picture.pixels;
   const std::optional<QRect> drawn = drawnRect(result.picture.natural, area);

@@ -11,11 +11,11 @@
 // then a plain copy of the same pixels, so the cell comes out as it would from the larger decode,
 // while a picture waiting to be placed holds a cell's worth of memory instead of a whole
 // photograph, transparent or not.
-LoadResult loadFittedPicture(const QString& path, DrawArea area);
+LoadResult loadFittedPicture(const PictureFile& file, DrawArea area);
 
 // Decodes each file when it is placed, as loadFittedPicture does: the picture the canvas takes
 // it from then holds a cell's pixels, not a whole photograph, while the next file decodes.
 class FittedPictureSource : public PictureSource {
  public:
-  LoadResult load(const QString& path, DrawArea area) override { return loadFittedPicture(path, area); }
+  LoadResult load(const PictureFile& file, DrawArea area) override { return loadFittedPicture(file, area); }
 };

@@ -19,40 +19,46 @@ void PageComposer::lay(const page_geometry::PageFrame& frame, const PageDesign& 
 
 DrawArea PageComposer::drawArea() const { return pictureDrawArea(frame_, design_.fitting); }
 
-void PageComposer::expect(const QStringList& paths) { pictures_.expect(paths, drawArea()); }
+void PageComposer::expect(const QList<PictureFile>& files) { pictures_.expect(files, drawArea()); }
 
 void PageComposer::stopExpecting() { pictures_.stop(); }
 
 // A file that cannot be loaded draws nothing, so the cell stays free rather than showing the
 // previous file's picture again.
-PageComposer::Placement PageComposer::place(const QString& path, int cellIndex, int pageNumber) {
-  const LoadResult loaded = pictures_.load(path, drawArea());
+PageComposer::Placement PageComposer::place(const PictureFile& file, int cellIndex, int pageNumber) {
+  const LoadResult loaded = pictures_.load(file, drawArea());
   if (!loaded.ok()) return {false, loaded.error};
+  const QString& path = file.path;
   const QRect cell = page_geometry::cellRect(frame_, cellIndex);
   const QRect area = page_geometry::pictureRect(frame_, cellIndex);
   drawPictureInArea(canvas_.imageForDrawing(cell), area, loaded.picture, design_, origin_, scratch_);
   const QRect drawn = pictureDrawnRect(area, loaded.picture.natural, design_.fitting);
   if (loaded.picture.video) drawFilmStripMark(canvas_.imageForDrawing(cell), drawn);
   drawPictureFrame(canvas_.imageForDrawing(cell), drawn, design_.frame, design_.frameColour.rgb());
-  placed_.insert(cellIndex, {cellIndex, path, loaded.picture.natural, drawn});
+  std::optional<double> videoSeconds;
+  if (loaded.picture.video) videoSeconds = loaded.picture.video->frameSeconds;
+  placed_.insert(cellIndex, {cellIndex, path, loaded.picture.natural, drawn, file.frame, videoSeconds});
   ++placedSinceStart_;
   QRect changed = cell;
-  if (drawsTexts(design_, cellIndex)) {
+  PageDesign design = design_;
+  if (file.frame.spread() && !design.caption.isEmpty() && !showsVideoFacts(design.caption))
+    design.caption = QStringLiteral("{time}");
+  if (drawsTexts(design, cellIndex)) {
     TemplateValues values = fileTemplateValues(path, loaded.picture, placedSinceStart_, pageNumber, QDate::currentDate(),
-                                               designTemplates(design_, cellIndex));
+                                               designTemplates(design, cellIndex));
     values.pages = dropPages_;
     // A caption stays in its cell; the header and footer, drawn with the first cell, do not.
     QImage& page = cellIndex == 0 ? canvas_.imageForDrawing() : canvas_.imageForDrawing(cell);
-    changed |= drawDesignTexts(page, design_, frame_, cellIndex, values);
+    changed |= drawDesignTexts(page, design, frame_, cellIndex, values);
   }
   canvas_.markChanged(changed);
   return {true, loaded.note};
 }
 
-void PageComposer::countDropPages(int page, int filledCells, qsizetype files, int cellsPerPage) {
-  if (cellsPerPage < 1 || files < 1) return forgetDropPages();
+void PageComposer::countDropPages(int page, int filledCells, qsizetype listed, int cellsPerPage) {
+  if (cellsPerPage < 1 || listed < 1) return forgetDropPages();
   const bool full = filledCells >= cellsPerPage;
-  const qint64 cells = (full ? 0 : qint64(std::max(filledCells, 0))) + files;
+  const qint64 cells = (full ? 0 : qint64(std::max(filledCells, 0))) + listed;
   const qint64 last = qint64(page) + (full ? 1 : 0) + (cells + cellsPerPage - 1) / cellsPerPage - 1;
   dropPages_ = int(std::clamp<qint64>(last, 0, std::numeric_limits<int>::max()));
 }

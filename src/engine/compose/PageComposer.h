@@ -4,6 +4,7 @@
 #include "engine/page/PageGeometry.h"
 #include "engine/page/PlacedCell.h"
 #include "platform/ImageLoader.h"
+#include "platform/PictureFile.h"
 
 #include <QDate>
 #include <QHash>
@@ -35,19 +36,21 @@ class PageComposer {
     bool placed = false;
     QString reason;
   };
-  Placement place(const QString& path, int cellIndex, int pageNumber);
+  // A frame of a video spread over a contact sheet is captioned with its time, unless the
+  // caption set already tells something of the video.
+  Placement place(const PictureFile& file, int cellIndex, int pageNumber);
 
   // The files about to be placed, in order, so a source may decode ahead; and the end of them.
-  void expect(const QStringList& paths);
+  void expect(const QList<PictureFile>& files);
   void stopExpecting();
 
   // {n} starts again from 1 with the next picture placed.
   void restartNumbering() { placedSinceStart_ = 0; }
-  // {pages}: the number of the last page a drop of `files` reaches, going on from page `page`
+  // {pages}: the number of the last page a drop of `listed` cells reaches, going on from page `page`
   // with `filledCells` filled (a full page is turned first), so "{page} / {pages}" reads "2 / 3"
-  // and a run from page 1 counts its pages. Every listed file counts, so files found unreadable
+  // and a run from page 1 counts its pages. Every cell listed counts, so files found unreadable
   // may leave the last page unused.
-  void countDropPages(int page, int filledCells, qsizetype files, int cellsPerPage);
+  void countDropPages(int page, int filledCells, qsizetype listed, int cellsPerPage);
   // During a watch no one knows how many pages there will be: {pages} is empty.
   void forgetDropPages() { dropPages_ = 0; }
   // The cells below `count` that show a picture, in cell order.

@@ -18,24 +18,24 @@ PrefetchingPictureSource::~PrefetchingPictureSource() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-void PrefetchingPictureSource::expect(const QStringList& paths, DrawArea area) {
+void PrefetchingPictureSource::expect(const QList<PictureFile>& files, DrawArea area) {
   {
     const std::lock_guard lock(mutex_);
     discardLocked();
-    entries_.reserve(std::size_t(paths.size()));
-    for (const QString& path : paths) entries_.push_back({path, State::Waiting, {}});
+    entries_.reserve(std::size_t(files.size()));
+    for (const PictureFile& file : files) entries_.push_back({file, State::Waiting, {}});
     area_ = area;
   }
   changed_.notify_all();
 }
 
-LoadResult PrefetchingPictureSource::load(const QString& path, DrawArea area) {
+LoadResult PrefetchingPictureSource::load(const PictureFile& file, DrawArea area) {
   std::unique_lock lock(mutex_);
   const auto from = entries_.begin() + std::ptrdiff_t(next_);
-  const auto found = std::find_if(from, entries_.end(), [&](const Entry& entry) { return entry.path == path; });
+  const auto found = std::find_if(from, entries_.end(), [&](const Entry& entry) { return entry.file == file; });
   if (area != area_ || found == entries_.end()) {
     lock.unlock();
-    return loader_(path, area);
+    return loader_(file, area);
   }
   // Files the caller passed over are given up, so they hold no memory and no place ahead.
   for (auto skipped = from; skipped != found; ++skipped) {
@@ -51,7 +51,7 @@ LoadResult PrefetchingPictureSource::load(const QString& path, DrawArea area) {
     dispatched_ = std::max(dispatched_, next_);
     lock.unlock();
     changed_.notify_all();
-    return loader_(path, area);
+    return loader_(file, area);
   }
   changed_.wait(lock, [&] { return entry.state != State::Decoding; });
   LoadResult result = std::move(entry.result);
@@ -88,11 +88,11 @@ void PrefetchingPictureSource::work() {
     const std::size_t index = dispatched_++;
     const std::uint64_t generation = generation_;
     entries_[index].state = State::Decoding;
-    const QString path = entries_[index].path;
+    const PictureFile file = entries_[index].file;
     const DrawArea area = area_;
     ++decoding_;
     lock.unlock();
-    LoadResult result = loader_(path, area);
+    LoadResult result = loader_(file, area);
     lock.lock();
     --decoding_;
     if (generation == generation_ && entries_[index].state == State::Decoding) {

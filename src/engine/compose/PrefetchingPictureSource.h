@@ -17,7 +17,7 @@
 // not match what was expected is decoded on the spot.
 class PrefetchingPictureSource : public PictureSource {
  public:
-  using Loader = std::function<LoadResult(const QString& path, DrawArea area)>;
+  using Loader = std::function<LoadResult(const PictureFile& file, DrawArea area)>;
 
   // threads >= 1 workers; ahead >= threads, or eight per worker when 0: deep enough to ride over
   // a page turn on the placing thread, while each waiting picture holds about a cell's pixels.
@@ -27,15 +27,15 @@ class PrefetchingPictureSource : public PictureSource {
   PrefetchingPictureSource(const PrefetchingPictureSource&) = delete;
   PrefetchingPictureSource& operator=(const PrefetchingPictureSource&) = delete;
 
-  void expect(const QStringList& paths, DrawArea area) override;
-  LoadResult load(const QString& path, DrawArea area) override;
+  void expect(const QList<PictureFile>& files, DrawArea area) override;
+  LoadResult load(const PictureFile& file, DrawArea area) override;
   // Drops every pending file and returns once no worker decodes for this drop any more.
   void stop() override;
 
  private:
   enum class State { Waiting, Decoding, Decoded, Taken };
   struct Entry {
-    QString path;
+    PictureFile file;
     State state = State::Waiting;
     LoadResult result;
   };

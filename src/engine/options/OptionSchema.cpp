@@ -75,6 +75,8 @@ using Which = design_lengths::Which;
 // The limit: beyond it no page the grid fields can hold makes sense.
 constexpr int kMaxDpi = 9600;
 constexpr int kMaxCaptionLines = 3;
+// A contact sheet of a thousand frames is already more than a page can show readably.
+constexpr int kMaxVideoFrames = 1000;
 
 const OptionRow kRows[] = {
     LENGTH_ROW("Gap", "0", Which::Gap, "gap", option_texts::gap),
@@ -101,6 +103,11 @@ const OptionRow kRows[] = {
        return true;
      },
      option_texts::crop, option_texts::cropLabel, option_texts::cropChoices},
+    {"VideoFrames", "0", OptionRow::Kind::Whole, 0, kMaxVideoFrames, "frames", "N",
+     [](const PageOptions& o) { return QString::number(o.design.videoFrames); },
+     [](PageOptions& o, const QString& t) { return readWhole(t, 0, kMaxVideoFrames, o.design.videoFrames); },
+     option_texts::videoFrames, option_texts::videoFramesLabel, nullptr, OptionRow::DialogGroup::Arrangement,
+     option_texts::oneRepresentativeFrame},
     {"Caption", "", OptionRow::Kind::Text, 0, 0, "caption", "TEMPLATE", TEXT(design.caption), option_texts::caption},
     LENGTH_ROW("CaptionSize", "12", Which::CaptionSize, "caption-size", option_texts::captionSize),
     {"CaptionLines", "1", OptionRow::Kind::Whole, 1, kMaxCaptionLines, "caption-lines", "N",

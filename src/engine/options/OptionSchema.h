@@ -39,6 +39,9 @@ struct OptionRow {
   // its order.
   QStringList (*choiceLabels)() = nullptr;
   DialogGroup dialogGroup = DialogGroup::Arrangement;
+  // What a whole number's field shows at its minimum, when that value means something of its
+  // own; null when it is a number like the others.
+  QString (*minimumLabel)() = nullptr;
 };
 
 std::span<const OptionRow> optionSchema();

@@ -57,6 +57,13 @@ QString unknownFont(const QString& family, const QStringList& closest) {
   if (closest.isEmpty()) return QCoreApplication::translate("PageDesign", "フォント「%1」が見つかりません。").arg(family);
   return QCoreApplication::translate("PageDesign", "フォント「%1」が見つかりません。近い名前: %2").arg(family, closest.join(QStringLiteral(", ")));
 }
+QString videoFrames() {
+  return QCoreApplication::translate(
+      "Batch", "動画 1 本から取るｺﾏ数 0 から 1000(省略時 0: 代表の 1 ｺﾏ)｡N ならば長さ全体から等間隔に N ｺﾏを順に並べ､"
+               "ｷｬﾌﾟｼｮﾝがあれば各ｺﾏの時刻を書きます｡");
+}
+QString videoFramesLabel() { return QCoreApplication::translate("PageDesign", "動画のコマ数(&Q)"); }
+QString oneRepresentativeFrame() { return QCoreApplication::translate("PageDesign", "代表の１コマ"); }
 QString cropLabel() { return QCoreApplication::translate("PageDesign", "切り抜く位置(&S)"); }
 QString titleLabel() { return QCoreApplication::translate("PageDesign", "PDF のタイトル(&H)"); }
 QStringList cropChoices() {

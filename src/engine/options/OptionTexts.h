@@ -22,6 +22,7 @@ QString frame();
 QString frameColour();
 QString title();
 QString existing();
+QString videoFrames();
 // Stored values that could not be taken, as "Key=value, …": their defaults are used.
 QString storedValuesRefused(const QString& list);
 // Labels of the page-design dialog's fields.
@@ -34,6 +35,9 @@ QString textColourLabel();
 QString unknownFont(const QString& family, const QStringList& closest);
 QString cropLabel();
 QString titleLabel();
+QString videoFramesLabel();
+// What the video frames field shows at 0: each video by one representative frame.
+QString oneRepresentativeFrame();
 // What the crop field shows for centre and attention.
 QStringList cropChoices();
 }  // namespace option_texts

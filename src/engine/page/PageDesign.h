@@ -32,6 +32,7 @@ struct PageDesign {
   int frame = 0;    // pixels of line around each picture; 0 for none
   QColor frameColour = QColor(255, 255, 255);
   QString title;    // the title a PDF of the pages carries; empty: the file's name without extension
+  int videoFrames = 0;  // cells each video is spread over, frames at even intervals; 0: one, its representative frame
 
   // Gap, margin, caption size and frame given in millimetres, inches or points, kept as given so
   // they are stored so; their pixels above follow once the resolution is known (resolveLengths).

@@ -1,6 +1,7 @@
 #include "engine/run/PageRun.h"
 
 #include "engine/compose/PageComposer.h"
+#include "engine/feeds/CellFiles.h"
 #include "engine/run/CancelToken.h"
 #include "engine/run/PageQuestions.h"
 #include "engine/sinks/PageOutput.h"
@@ -15,19 +16,22 @@ PageRun::PageRun(PageComposer& composer, PageOutput& output, PageQuestions& ques
 
 PageRun::Ended PageRun::place(const QStringList& paths, Feed feed) {
   if (stuck_) return Ended::PageNotWritten;
-  if (feed == Feed::Drop) composer_.countDropPages(page_, cellCount_, paths.size(), settings_.cellsPerPage);
+  const QList<PictureFile> cells = cellFilesOf(paths, composer_.design().videoFrames);
+  if (feed == Feed::Drop) composer_.countDropPages(page_, cellCount_, cells.size(), settings_.cellsPerPage);
   else composer_.forgetDropPages();
-  composer_.expect(paths);
+  composer_.expect(cells);
   Ended ended = Ended::AllPlaced;
-  for (const QString& path : paths) {
+  for (qsizetype at = 0; at < cells.size();) {
     if (cancel_.requested()) {
       ended = Ended::Cancelled;
       break;
     }
-    const PageComposer::Placement placement = composer_.place(path, cellCount_, page_);
+    const QString& path = cells[at].path;
+    const PageComposer::Placement placement = composer_.place(cells[at], cellCount_, page_);
     if (!placement.placed) {
       if (onUnreadable) onUnreadable(path, placement.reason);
       if (onFileDone) onFileDone(path);
+      at = nextFileAfter(cells, at);
       continue;
     }
     if (!placement.reason.isEmpty() && onReadInPart) onReadInPart(path, placement.reason);
@@ -41,7 +45,8 @@ PageRun::Ended PageRun::place(const QStringList& paths, Feed feed) {
         break;
       }
     }
-    if (onFileDone) onFileDone(path);
+    if (endsItsFile(cells, at) && onFileDone) onFileDone(path);
+    ++at;
   }
   composer_.stopExpecting();
   return ended;
@@ -92,7 +97,7 @@ QStringList PageRun::resume(const PageState& state) {
   composer_.canvas().clearPicture();
   QStringList missing;
   for (const PlacedCell& cell : state.cells)
-    if (!composer_.place(cell.path, cell.index, page_).placed) missing << cell.path;
+    if (!composer_.place(cell.file(), cell.index, page_).placed) missing << cell.path;
   cellCount_ = state.filled;
   encodeFinishedRows();
   if (cellCount_ >= settings_.cellsPerPage && turnPage() != Ended::AllPlaced) stuck_ = true;

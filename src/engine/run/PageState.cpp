@@ -39,6 +39,16 @@ std::optional<QSize> sizeOf(const QJsonValue& value, const char* first, const ch
   return QSize(*a, *b);
 }
 
+// The frame of a video a cell shows: both fields or neither (the representative frame); nullopt
+// when they make no sense.
+std::optional<FrameChoice> frameOf(const QJsonObject& entry) {
+  if (!entry.contains("frame") && !entry.contains("frames")) return FrameChoice{};
+  const auto count = whole(entry["frames"], 1, 32767);
+  const auto index = count ? whole(entry["frame"], 0, *count - 1) : std::nullopt;
+  if (!index) return std::nullopt;
+  return FrameChoice{*index, *count};
+}
+
 // The first field of object that is not one of known, or empty.
 QString unknownFieldOf(const QJsonObject& object, std::initializer_list<const char*> known) {
   for (auto it = object.begin(); it != object.end(); ++it) {
@@ -76,14 +86,15 @@ PageStateRead stateFrom(const QJsonObject& object) {
   QSet<int> listed;
   for (const QJsonValue& entry : entries) {
     if (!entry.isObject()) return refused(run_texts::notAKeptPage());
-    if (const QString unknown = unknownFieldOf(entry.toObject(), {"cell", "file"}); !unknown.isEmpty())
+    if (const QString unknown = unknownFieldOf(entry.toObject(), {"cell", "file", "frame", "frames"}); !unknown.isEmpty())
       return refused(run_texts::unknownField(unknown));
     const auto index = whole(entry["cell"], 0, *filled - 1);
     const QString path = entry["file"].toString();
-    if (!index || path.isEmpty()) return refused(run_texts::notAKeptPage());
+    const std::optional<FrameChoice> frame = frameOf(entry.toObject());
+    if (!index || path.isEmpty() || !frame) return refused(run_texts::notAKeptPage());
     if (listed.contains(*index)) return refused(run_texts::cellListedTwice(*index));
     listed.insert(*index);
-    state.cells << PlacedCell{*index, path, {}, {}};
+    state.cells << PlacedCell{*index, path, {}, {}, *frame};
   }
   return {state, {}};
 }
@@ -97,7 +108,14 @@ QString pageStatePath() {
 
 QString writePageState(const QString& path, const PageState& state) {
   QJsonArray cells;
-  for (const PlacedCell& cell : state.cells) cells.append(QJsonObject{{"cell", cell.index}, {"file", cell.path}});
+  for (const PlacedCell& cell : state.cells) {
+    QJsonObject entry{{"cell", cell.index}, {"file", cell.path}};
+    if (cell.frame.spread()) {
+      entry.insert("frame", cell.frame.index);
+      entry.insert("frames", cell.frame.count);
+    }
+    cells.append(entry);
+  }
   QJsonObject object{{"page", state.page},
                      {"folder", state.folder},
                      {"grid", pair("columns", state.grid.width(), "rows", state.grid.height())},

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace {
 
 QJsonObject sizeObject(QSize size) { return {{"width", size.width()}, {"height", size.height()}}; }
@@ -40,6 +42,8 @@ QJsonArray cellsArray(const QList<PlacedCell>& cells) {
                       {"rect", rectObject(cell.drawn)}};
     putPath(entry, cell.path);
     if (const auto taken = dateTaken(cell.path)) entry.insert("taken", taken->toString(Qt::ISODate));
+    // A video's frame: its time in seconds, to the millisecond.
+    if (cell.videoSeconds) entry.insert("time", std::round(*cell.videoSeconds * 1000) / 1000);
     listed.append(entry);
   }
   return listed;
