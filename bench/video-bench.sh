@@ -12,10 +12,10 @@
 # stamped with its time: film.mp4, 20 minutes of 1080p H.264 at 25 frames a second (x264's
 # superfast preset, a key frame every 250 frames), and phone.mov, 30 seconds of 4K HEVC at 30 frames
 # a second as a phone records it (10-bit, a key frame a second, stored landscape with a display
-# matrix that turns it upright, AAC sound beside it). The cells are 480 × 270 on a 1920 × 1080
-# page. Medians over interleaved ROUNDS (default 3); cpu is user + system time of all the
-# processes, rss the largest one's. Not a test: the figures depend on the machine and on what else
-# runs, so the load is printed beside them.
+# matrix that turns it upright), both with a tone as their sound. The cells are 480 × 270 on a
+# 1920 × 1080 page. Medians over interleaved ROUNDS (default 3); cpu is user + system time of all
+# the processes, rss the largest one's. Not a test: the figures depend on the machine and on what
+# else runs, so the load is printed beside them.
 set -euo pipefail
 
 rounds=3 work=./video-bench-work
@@ -92,13 +92,15 @@ encode "$work/phone.mov" 30 2160 3840 30 4 90 \
   -tag:v hvc1 -metadata creation_time=2024-05-01T10:20:30Z
 videos=("$work/film.mp4" "$work/phone.mov")
 
-# The times of the frames Pixquilt shows: the middles of FRAMES equal parts of the video less its
-# first and last second.
+# The times of the frames Pixquilt shows: the middles of FRAMES equal spans of the video less its
+# first and last second (a tenth at each end of a clip under ten seconds).
 frame_times() {
   local length
   length=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$1")
-  awk -v seconds="$length" -v n="$frames" \
-    'BEGIN { for (k = 0; k < n; k++) printf "%.3f\n", 1 + (k + 0.5) * (seconds - 2) / n }'
+  awk -v seconds="$length" -v n="$frames" 'BEGIN {
+    edge = seconds / 10 < 1 ? seconds / 10 : 1
+    for (k = 0; k < n; k++) printf "%.3f\n", edge + (k + 0.5) * (seconds - 2 * edge) / n
+  }'
 }
 
 config=$(mktemp -d)
