@@ -2,7 +2,7 @@
 # Makes the README's film contact sheet. The ffmpeg program films the sample photograph: eight
 # shots of 15 seconds at 1280 × 720, 24 frames a second, each a slow zoom and pan over its own part
 # of the picture with its own grading (one in black and white, one sepia, one at dusk), faded in
-# and out, in H.264. Pixquilt lays sixteen frames of it out as a 4 × 4 contact sheet on a dark
+# and out, in H.264. Pixquilt lays sixteen frames of it out as a 4 × 4 contact sheet on its black
 # page, and the page is turned into a 256-colour PNG.
 #
 # Usage: film-sheet.sh PIXQUILT OUT_PNG
@@ -42,8 +42,8 @@ ffmpeg -nostdin -hide_banner -loglevel error -i "$here/data/sample-photo.jpg" -f
 
 export XDG_CONFIG_HOME=$work/config
 mkdir -p "$work/page"
-"$pixquilt" --batch --quiet --size 1280x900 --grid 4x4 --frames 16 --gap 6 --margin 16 --background black \
+"$pixquilt" --batch --quiet --cell 288x182 --grid 4x4 --frames 16 --gap 6 --margin 12 --caption-size 13 \
   --caption '{time}' --header '{video}' --format png --out "$work/page" "$film"
 pages=("$work"/page/*.png)
 ffmpeg -nostdin -hide_banner -loglevel error -i "${pages[0]}" \
-  -filter_complex "split[a][b];[a]palettegen=max_colors=256[p];[b][p]paletteuse=dither=none" -y "$out"
+  -filter_complex "split[a][b];[a]palettegen=max_colors=256:reserve_transparent=0:stats_mode=full[p];[b][p]paletteuse=dither=none" -y "$out"
