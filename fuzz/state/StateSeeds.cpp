@@ -22,7 +22,7 @@ PageState emptyPage() { return {1, QStringLiteral("/pages/"), {2, 2}, {320, 240}
 PageState partlyFilled() {
   return {7, QStringLiteral("/pages/é 漢字/"), {5, 4}, {64, 48}, 6,
           {{0, QStringLiteral("/in/a.jpg"), {}, {}}, {2, QStringLiteral("/in/sub folder/b \"c\".png"), {}, {}},
-           {5, QStringLiteral("/in/é.heic"), {}, {}}},
+           {3, QStringLiteral("/in/film.mp4"), {}, {}, {2, 16}}, {5, QStringLiteral("/in/é.heic"), {}, {}}},
           QStringLiteral("/pages/page007.jpg")};
 }
 
@@ -34,7 +34,6 @@ const char* const kRefused[][2] = {
     {"page-cell-twice", R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":8,"height":8},"filled":3,"cells":[{"cell":1,"file":"/a"},{"cell":1,"file":"/b"}]})"},
     {"page-more-cells-than-filled", R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":8,"height":8},"filled":1,"cells":[{"cell":0,"file":"/a"},{"cell":1,"file":"/b"}]})"},
     {"page-cell-past-filled", R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":8,"height":8},"filled":2,"cells":[{"cell":2,"file":"/a"}]})"},
-    {"page-video-frames", R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":8,"height":8},"filled":2,"cells":[{"cell":0,"file":"/a.mp4","frame":0,"frames":16},{"cell":1,"file":"/a.mp4","frame":1,"frames":16}]})"},
     {"page-frame-past-frames", R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":8,"height":8},"filled":1,"cells":[{"cell":0,"file":"/a.mp4","frame":16,"frames":16}]})"},
     {"page-fraction", R"({"page":1.5,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":8,"height":8},"filled":0,"cells":[]})"},
     {"page-filled-past-grid", R"({"page":1,"folder":"/","grid":{"columns":2,"rows":2},"cell":{"width":8,"height":8},"filled":5,"cells":[]})"},

@@ -23,14 +23,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-// The first byte's lowest bit: the cell covered rather than fitted; the rest is the file.
+// The first byte's lowest bit: the cell covered rather than fitted; its next bits, when not all
+// zero, one frame of eight spread over the video instead of its representative one; the rest is
+// the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("input.mp4"));
   writeInput(path, data + 1, size - 1);
   const DrawArea cell(kCell, data[0] & 1);
-  const LoadResult result = loadPicture(path, cell);
+  const int spread = (data[0] >> 1) & 15;
+  const FrameChoice frame = spread ? FrameChoice{(spread - 1) % 8, 8} : FrameChoice{};
+  const LoadResult result = loadPicture(path, cell, std::nullopt, frame);
   checkLoaded(result, cell);
   if (result.ok()) {
     const std::optional<VideoInfo> info = video_decoder::readInfo(path);

@@ -53,6 +53,8 @@ QString makeSeeds(const QString& folder) {
     const QByteArray file = encodeVideo(shortClip(seed.how), &error);
     corpus.expect(!file.isEmpty(), name, QStringLiteral("could not be made: ") + error);
     corpus.add(name, char(0) + file);
+    // The same clip spread over a contact sheet: its sixth frame of eight, sought in the middle.
+    corpus.add(name + QStringLiteral("-spread"), char(6 << 1) + file);
     const QString path = loaded.filePath(name + QStringLiteral(".mp4"));
     const LoadResult result = written(path, file) ? loadPicture(path, {}) : LoadResult{{}, QStringLiteral("not written"), {}};
     corpus.expect(result.ok(), name, QStringLiteral("does not load: ") + result.error);

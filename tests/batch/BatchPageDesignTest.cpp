@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "support/QtPrinters.h"
 #include "support/TestImages.h"
+#include "support/VideoFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,6 +233,32 @@ TEST_F(BatchDesign, CaptionAndHeaderPutTextOnThePage) {
   EXPECT_TRUE(isFilledWith(page.copy(0, 50, 200, 200), kRed));
 }
 
+// One clip, sixteen frames on a 4 × 4 grid: the classic contact sheet, one page, every frame a
+// later one than the cell before it, read from left to right and top to bottom.
+TEST_F(BatchDesign, SixteenFramesOfAClipMakeAContactSheet) {
+  constexpr int kFrames = 60;
+  QString error;
+  const QByteArray clip = encodeVideo({.frames = kFrames, .framesPerSecond = 5, .keyFrameEvery = 25}, &error);
+  ASSERT_FALSE(clip.isEmpty()) << error.toStdString();
+  QFile file(root.filePath(QStringLiteral("in/film.mp4")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(clip) == clip.size());
+  file.close();
+  options.pageSize = QSize(256, 192);
+  options.grid = QSize(4, 4);
+  options.format = PageFormat::Png;
+  giveOption(options, "VideoFrames", QStringLiteral("16"));
+  options.inputs = {file.fileName()};
+  const QImage page = firstPage();
+  ASSERT_EQ(page.size(), QSize(256, 192));
+  EXPECT_EQ(QDir(root.filePath(QStringLiteral("out"))).entryList(QDir::Files).size(), 1);
+  int previous = -1;
+  for (int cell = 0; cell < 16; ++cell) {
+    const int shown = counterShown(page.copy(cell % 4 * 64, cell / 4 * 48, 64, 48), kFrames);
+    EXPECT_GT(shown, previous) << "cell " << cell;
+    previous = shown;
+  }
+}
+
 // Five pictures two to a page reach page 3: {pages} in the header reads as the 3 typed by hand.
 TEST_F(BatchDesign, PagesIsTheLastPageOfTheRun) {
   options.pageSize = QSize(400, 300);
@@ -361,6 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignUsageCase{"CaptionOfNoLength", {"--caption-size", "0pt"}, "--caption-size 0pt: expected"},
                       DesignUsageCase{"PaperInPixels", {"--paper", "100x100px"}, "--paper 100x100px: expected"},
                       DesignUsageCase{"MarginNotANumber", {"--margin", "wide"}, "--margin wide: expected"},
+                      DesignUsageCase{"FramesBeyondTheirLimit", {"--frames", "1001"}, "--frames 1001: expected a whole number from 0 to 1000"},
+                      DesignUsageCase{"FramesNotANumber", {"--frames", "all"}, "--frames all: expected"},
                       DesignUsageCase{"UnknownColour", {"--background", "blurple"}, "--background blurple: expected #rrggbb or a colour name"},
                       DesignUsageCase{"ShortHexColour", {"--background", "#12345"}, "--background #12345: expected"},
                       DesignUsageCase{"ZeroCaptionSize", {"--caption-size", "0"}, "--caption-size 0: expected"},
