@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cmath>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -163,7 +162,10 @@ bool VideoStream::startDecoding(QSize neededUpright) {
   }
   decoder_->pkt_timebase = stream_->time_base;
   decoder_->max_pixels = decode_limits::kVideoPixelBudget;
-  decoder_->thread_count = 0;  // as many as the codec and the machine make worthwhile
+  // One thread: the decoding workers take a frame each already, one per core. Threads of its
+  // own would hold more frames in memory (25 MB each in a 4K 10-bit clip) for no more speed, and
+  // take the cores a run given one thread leaves to others.
+  decoder_->thread_count = 1;
   // The largest reduction the decoder offers whose frames still cover what is needed: the
   // reduction a side needs is its coded length over its needed length, shown length for length.
   const QSize needed = info_.clockwiseTurn % 180 ? neededUpright.transposed() : neededUpright;
