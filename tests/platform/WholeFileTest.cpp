@@ -5,6 +5,7 @@
 #include "support/HeifFiles.h"
 #include "support/TempFolderTest.h"
 #include "support/TestImages.h"
+#include "support/VideoFiles.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -41,6 +42,16 @@ QByteArray heic() {
   return bytes;
 }
 
+// A clip as a camera or a phone leaves it, each container with its own end to reach.
+template <const char* container>
+QByteArray clip() {
+  QString error;
+  const QByteArray bytes = encodeVideo({.container = container}, &error);
+  EXPECT_FALSE(bytes.isEmpty()) << error.toStdString();
+  return bytes;
+}
+constexpr char kMp4[] = "mp4", kMov[] = "mov", kMatroska[] = "matroska", kAvi[] = "avi";
+
 struct Format {
   const char* name;
   const char* fileName;  // a probed format is read by its name as the loader reads it
@@ -57,6 +68,8 @@ const Format kFormats[] = {
     {"Jpeg", "a.jpg", jpeg}, {"ProgressiveJpeg", "a.jpg", progressiveJpeg}, {"Png", "a.png", png},
     {"Gif", "a.gif", smallGif},   {"Webp", "a.webp", webp},  {"Heic", "a.heic", heic},
     {"Tiff", "a.tif", tiff}, {"Bmp", "a.bmp", bmp},     {"Dng", "a.dng", dng},
+    {"Mp4", "a.mp4", clip<kMp4>}, {"Mov", "a.mov", clip<kMov>}, {"Matroska", "a.mkv", clip<kMatroska>},
+    {"Avi", "a.avi", clip<kAvi>},
 };
 
 const Cut kCuts[] = {
