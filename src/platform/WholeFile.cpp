@@ -78,7 +78,7 @@ bool gifWhole(QByteArrayView bytes) {
 bool riffWhole(QByteArrayView bytes) {
   const qint64 size = bytes.size();
   qint64 at = 0;
-  while (size - at >= 12 && bytes.sliced(at, 4) == QByteArrayView("RIFF")) {
+  while (size - at >= 8 && bytes.sliced(at, 4) == QByteArrayView("RIFF")) {
     const qint64 length = qFromLittleEndian<quint32>(bytesOf(bytes) + at + 4);
     at += 8 + length + (length & 1);
   }
@@ -92,27 +92,24 @@ int ebmlLength(QByteArrayView bytes, qint64 at) {
 }
 
 // Matroska and WebM: the header and the segments, each of the size it gives, fill the file. A
-// muxer writes a segment's size once it is done, until then "unknown" (every bit set), as a live
-// recording leaves it for good: such a file waits to settle.
+// muxer writes a segment's size once it is done, until then "unknown" (every bit set, so more
+// than any file holds), as a live recording leaves it for good: such a file waits to settle.
 bool ebmlWhole(QByteArrayView bytes) {
   const qint64 size = bytes.size();
   qint64 at = 0;
+  bool segment = false;
   while (at < size) {
+    segment = segment || bytes.sliced(at).startsWith("\x18\x53\x80\x67");
     const int idLength = ebmlLength(bytes, at);
     const int sizeLength = ebmlLength(bytes, at + idLength);
     if (idLength == 0 || idLength > 4 || sizeLength == 0 || size - at < idLength + sizeLength) return false;
     quint64 length = quint8(bytes[at + idLength]) & (0xFFu >> sizeLength);
-    bool unknown = length == (0xFFu >> sizeLength);
-    for (int i = 1; i < sizeLength; ++i) {
-      const quint8 next = quint8(bytes[at + idLength + i]);
-      length = length << 8 | next;
-      unknown = unknown && next == 0xFF;
-    }
+    for (int i = 1; i < sizeLength; ++i) length = length << 8 | quint8(bytes[at + idLength + i]);
     at += idLength + sizeLength;
-    if (unknown || length > quint64(size - at)) return false;
+    if (length > quint64(size - at)) return false;
     at += qint64(length);
   }
-  return at == size && size > 0;
+  return at == size && segment;
 }
 
 // Qt's reader takes a bitmap cut short without a word; its header gives the size of the file.

@@ -152,6 +152,29 @@ INSTANTIATE_TEST_SUITE_P(Ends, JpegEnds,
                                            JpegEnd{"CutBetweenTwoScans", cutBetweenScans, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// Where the Matroska clip's segment begins.
+qsizetype segmentAt(const QByteArray& matroska) { return matroska.indexOf(QByteArray::fromHex("18538067")); }
+
+class MatroskaEnds : public TempFolderTest {};
+
+}  // namespace
+
+// A segment whose size is left unknown, as a muxer leaves it until it is done (and a live
+// recording for good), gives no end to reach; the EBML header alone is no clip.
+TEST_F(MatroskaEnds, AreGivenByASegmentOfKnownSize) {
+  const QByteArray matroska = clip<kMatroska>();
+  const qsizetype segment = segmentAt(matroska);
+  ASSERT_GT(segment, 0);
+  QByteArray unknown = matroska;
+  ASSERT_EQ(uchar(unknown[segment + 4]), 0x01) << "an eight-byte size";
+  unknown.replace(segment + 5, 7, QByteArray(7, '\xFF'));
+  EXPECT_FALSE(whole_file::isWhole(write("recording.mkv", unknown)));
+  EXPECT_FALSE(whole_file::isWhole(write("header.mkv", matroska.first(segment))));
+  EXPECT_TRUE(whole_file::isWhole(write("whole.mkv", matroska)));
+}
+
 TEST(WholeFileGone, AFileThatIsNotThereOrIsAFolderIsNotWhole) {
   QTemporaryDir temp;
   EXPECT_FALSE(whole_file::isWhole(temp.filePath("absent.jpg")));
