@@ -248,7 +248,9 @@ TEST_P(BadVideos, AreRefusedWithTheirReason) {
   }
   EXPECT_EQ(video_decoder::readInfo(path).has_value(), QByteArray(c.name) == "frames-zeroed.mp4");
   // A luma plane of 8K alone is 33 MB.
-  if (const std::optional<std::size_t> largest = allocation.bytes()) EXPECT_LT(*largest, 16u << 20) << c.name;
+  if (const std::optional<std::size_t> largest = allocation.bytes()) {
+    EXPECT_LT(*largest, 16u << 20) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadVideos, ::testing::ValuesIn(kBadVideos), [](const auto& info) {
