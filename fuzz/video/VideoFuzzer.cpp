@@ -1,12 +1,14 @@
 // The video loader behind loadPicture: libavformat's demuxers and libavcodec's decoders over any
 // bytes named as a video, at a cell's size, fitted or covered, with what the loader promises of
-// any file, and the container's facts read alone agreeing with the frame shown.
+// any file, and the container's facts read alone agreeing with the frame shown. The walk that
+// tells a watched folder whether a clip is whole yet (AVI, Matroska, ISO boxes) reads them too.
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "loader/LoadedPicture.h"
 
 #include "platform/ImageLoader.h"
 #include "platform/VideoDecoder.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("input.mp4"));
   writeInput(path, data + 1, size - 1);
+  (void)whole_file::reachesItsEnd(QByteArrayView(data + 1, qsizetype(size - 1)));
   const DrawArea cell(kCell, data[0] & 1);
   const int spread = (data[0] >> 1) & 15;
   const FrameChoice frame = spread ? FrameChoice{(spread - 1) % 8, 8} : FrameChoice{};

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -72,8 +73,43 @@ bool gifWhole(QByteArrayView bytes) {
   return false;
 }
 
-bool webpWhole(QByteArrayView bytes) {
-  return bytes.size() >= 12 && bytes.size() - 8 >= qint64(qFromLittleEndian<quint32>(bytesOf(bytes) + 4));
+// WebP and AVI; an AVI past 1 GB (OpenDML) follows its first RIFF list with more. A muxer writes
+// a list's size once the list is done, so one still being written claims 4 GB.
+bool riffWhole(QByteArrayView bytes) {
+  const qint64 size = bytes.size();
+  qint64 at = 0;
+  while (size - at >= 8 && bytes.sliced(at, 4) == QByteArrayView("RIFF")) {
+    const qint64 length = qFromLittleEndian<quint32>(bytesOf(bytes) + at + 4);
+    at += 8 + length + (length & 1);
+  }
+  return at > 0 && at <= size;
+}
+
+// The length of the EBML number at at, told by its first byte's leading zeros; 0 when none.
+int ebmlLength(QByteArrayView bytes, qint64 at) {
+  if (at >= bytes.size() || bytes[at] == 0) return 0;
+  return std::countl_zero(quint8(bytes[at])) + 1;
+}
+
+// Matroska and WebM: the header and the segments, each of the size it gives, fill the file. A
+// muxer writes a segment's size once it is done, until then "unknown" (every bit set, so more
+// than any file holds), as a live recording leaves it for good: such a file waits to settle.
+bool ebmlWhole(QByteArrayView bytes) {
+  const qint64 size = bytes.size();
+  qint64 at = 0;
+  bool segment = false;
+  while (at < size) {
+    segment = segment || bytes.sliced(at).startsWith("\x18\x53\x80\x67");
+    const int idLength = ebmlLength(bytes, at);
+    const int sizeLength = ebmlLength(bytes, at + idLength);
+    if (idLength == 0 || idLength > 4 || sizeLength == 0 || size - at < idLength + sizeLength) return false;
+    quint64 length = quint8(bytes[at + idLength]) & (0xFFu >> sizeLength);
+    for (int i = 1; i < sizeLength; ++i) length = length << 8 | quint8(bytes[at + idLength + i]);
+    at += idLength + sizeLength;
+    if (length > quint64(size - at)) return false;
+    at += qint64(length);
+  }
+  return at == size && segment;
 }
 
 // Qt's reader takes a bitmap cut short without a word; its header gives the size of the file.
@@ -107,7 +143,8 @@ Walk walkFor(QByteArrayView head) {
   if (head.startsWith("\xFF\xD8")) return jpegWhole;
   if (head.startsWith("\x89PNG\r\n\x1A\n")) return pngWhole;
   if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return gifWhole;
-  if (head.startsWith("RIFF") && head.size() >= 12 && head.sliced(8, 4) == QByteArrayView("WEBP")) return webpWhole;
+  if (head.startsWith("RIFF")) return riffWhole;
+  if (head.startsWith("\x1A\x45\xDF\xA3")) return ebmlWhole;
   if (head.size() >= 8 && head.sliced(4, 4) == QByteArrayView("ftyp")) return isoBoxesWhole;
   if (head.startsWith("BM")) return bmpWhole;
   return nullptr;

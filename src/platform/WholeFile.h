@@ -13,7 +13,10 @@
 //    picture of an MPO, a phone's video) is no part of the picture read, so it is not waited for.
 //  - PNG: chunk after chunk to a complete IEND.
 //  - GIF: block after block to the trailer.
-//  - WebP: at least as long as its RIFF header says; BMP: as its file header says.
+//  - WebP and AVI: at least as long as their RIFF lists say; BMP: as its file header says.
+//  - Matroska and WebM: the EBML header and segments fill the file to its end. A segment whose
+//    size is left unknown (a live recording's) never reads whole this way and is taken once it
+//    settles.
 //  - HEIF, AVIF and other files of ISO boxes: the top-level boxes fill the file to its end and
 //    include the media data. A picture kept in the metadata box alone (rare) never reads whole
 //    this way and is taken once it settles.
@@ -24,8 +27,8 @@ namespace whole_file {
 
 bool isWhole(const QString& path);
 
-// Whether a file's bytes reach the end its format's structure gives (JPEG, PNG, GIF, WebP, BMP
-// and ISO boxes, as above); nullopt for a format that has no such end to find cheaply.
+// Whether a file's bytes reach the end its format's structure gives (JPEG, PNG, GIF, WebP, AVI,
+// BMP, ISO boxes and EBML, as above); nullopt for a format that has no such end to find cheaply.
 std::optional<bool> reachesItsEnd(QByteArrayView bytes);
 
 }  // namespace whole_file

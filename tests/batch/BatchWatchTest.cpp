@@ -1,4 +1,5 @@
 #include "support/QtPrinters.h"
+#include "support/VideoFiles.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -57,6 +58,11 @@ class BatchWatch : public ::testing::Test {
     return process.state() == QProcess::NotRunning;
   }
   QString out(const char* name) const { return root.filePath(QStringLiteral("out/") + name); }
+  // Whether the watch has dealt with the file (placed it or passed it over).
+  bool journalHolds(const char* name) const {
+    QFile journal(out(".Quiltra.watch-journal"));
+    return journal.open(QIODevice::ReadOnly) && journal.readAll().contains(name);
+  }
 
   QTemporaryDir temp;
   QDir root{temp.path()};
@@ -70,10 +76,7 @@ class BatchWatch : public ::testing::Test {
 // which saves that page as it is and ends the run normally: nothing was left out.
 TEST_F(BatchWatch, SigtermSavesThePartlyFilledPageAndExitsZero) {
   fiveArriveAtOnce();
-  ASSERT_TRUE(waitFor([&] {
-    QFile journal(out(".Quiltra.watch-journal"));
-    return journal.open(QIODevice::ReadOnly) && journal.readAll().contains("p4.png");
-  })) << errors.toStdString();
+  ASSERT_TRUE(waitFor([&] { return journalHolds("p4.png"); })) << errors.toStdString();
   ::kill(pid_t(process.processId()), SIGTERM);
   ASSERT_TRUE(waitFor([&] { return finished(); }, 30000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -96,4 +99,27 @@ TEST_F(BatchWatch, TheFolderGoingAwayEndsTheRunWithItsOwnStatus) {
   // The fifth picture was placed before the folder went (and its page saved), or it went with
   // the folder and is named as unreadable: never silently lost.
   EXPECT_TRUE(QFile::exists(out("Quiltra002.bmp")) || errors.contains("p4.png")) << errors.toStdString();
+}
+
+// A clip whose writer went away halfway, its index never written, is checked again until it has
+// settled, then read as it stands and passed over (named on stderr as the run ends); the watch
+// goes on with the next files, and ends with the status of a run that passed a file over.
+TEST_F(BatchWatch, AClipLeftCutShortIsNamedAndTheWatchGoesOn) {
+  QString error;
+  const QByteArray clip = encodeVideo({}, &error);
+  ASSERT_FALSE(clip.isEmpty()) << error.toStdString();
+  {
+    QFile cut(root.filePath("watched/cut.mp4"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    ASSERT_EQ(cut.write(clip.first(clip.size() / 2)), clip.size() / 2);
+  }
+  // Dealt with once it has stayed unchanged for the settle time (ten seconds).
+  ASSERT_TRUE(waitFor([&] { return journalHolds("cut.mp4"); }, 60000)) << errors.toStdString();
+  fiveArriveAtOnce();
+  ASSERT_TRUE(waitFor([&] { return journalHolds("p4.png"); })) << errors.toStdString();
+  ::kill(pid_t(process.processId()), SIGTERM);
+  ASSERT_TRUE(waitFor([&] { return finished(); }, 30000));
+  EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();
+  EXPECT_EQ(errors.count("cut.mp4"), 1) << errors.toStdString();
+  EXPECT_TRUE(QFile::exists(out("Quiltra002.bmp"))) << "the fifth picture's page, saved at SIGTERM";
 }

@@ -3,6 +3,7 @@
 #include "window/LiveFolderTexts.h"
 #include "support/FormFixture.h"
 #include "support/TestImages.h"
+#include "support/VideoFiles.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -33,8 +34,25 @@ class Watching : public FormFixture {
     return form->PicThumDest.image().pixel((cell % 2) * 320 + 160, (cell / 2) * 240 + 120) & 0xffffff;
   }
   QStringList pagesSaved() const { return QDir(watched).entryList({"Quiltra*"}, QDir::Files, QDir::Name); }
+  // Writes bytes into the watched folder through one open, appended when asked: a writer in pieces.
+  void writeIn(const QString& name, const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly) {
+    QFile file(QDir(watched).filePath(name));
+    ASSERT_TRUE(file.open(mode));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  // Whether the cell shows a frame of a counter clip: its four quarters, clear of the band and the
+  // film strip's mark.
+  bool showsAFrame(int cell) const {
+    const QPoint origin((cell % 2) * 320, (cell / 2) * 240);
+    const QImage& page = form->PicThumDest.image();
+    return nearColour(page.pixel(origin + QPoint(80, 60)), 0xffff0000, 48) &&
+           nearColour(page.pixel(origin + QPoint(240, 60)), 0xff00ff00, 48) &&
+           nearColour(page.pixel(origin + QPoint(80, 180)), 0xff0000ff, 48) &&
+           nearColour(page.pixel(origin + QPoint(240, 180)), 0xffffffff, 48);
+  }
 
-  LiveFolder live{*form, {10, 50}};
+  // A file that stays damaged is taken as it is after half a second.
+  LiveFolder live{*form, {10, 50, 500}};
   QString watched;
   int ended = 0;  // 1 asked to stop, 2 the folder went away
 };
@@ -117,4 +135,61 @@ TEST_F(Watching, AFolderThatCannotBeWatchedIsSaidSoAndNothingIsLocked) {
   EXPECT_TRUE(form->StatusBar1.panelText(1).contains("absent"));
   EXPECT_TRUE(form->frmSettei.enabled());
   EXPECT_FALSE(form->watching());
+}
+
+namespace {
+
+QByteArray clipIn(const char* container) {
+  QString error;
+  const QByteArray clip = encodeVideo({.container = container}, &error);
+  EXPECT_FALSE(clip.isEmpty()) << error.toStdString();
+  return clip;
+}
+
+}  // namespace
+
+// A clip copied in two goes, its writer closing it between them, is placed once, when the second
+// half is in: the first half of an MP4 lacks its index, of an AVI or a Matroska file the end its
+// header gives (a Matroska file's first half would show a frame).
+TEST_F(Watching, AClipWrittenInTwoGoesIsPlacedOnceWhenWhole) {
+  ASSERT_TRUE(live.start(watched));
+  const char* containers[][2] = {{"mp4", "a.mp4"}, {"matroska", "b.mkv"}, {"avi", "c.avi"}};
+  for (int i = 0; i < 3; ++i) {
+    const auto [container, name] = containers[i];
+    const QByteArray clip = clipIn(container);
+    writeIn(name, clip.first(clip.size() / 2));
+    EXPECT_FALSE(waitFor([&] { return form->cellCount() > i; }, 300)) << name << " was placed half written";
+    writeIn(name, clip.sliced(clip.size() / 2), QIODevice::Append);
+    ASSERT_TRUE(waitFor([&] { return form->cellCount() > i; })) << name;
+    EXPECT_TRUE(showsAFrame(i)) << name;
+  }
+  EXPECT_FALSE(waitFor([&] { return form->cellCount() > 3; }, 300)) << "a clip was placed twice";
+  EXPECT_FALSE(form->StatusBar1.panelText(1).contains(window_texts::unreadableCount(1)));
+}
+
+// A clip whose writer went away halfway is taken as it is once it has settled: placed from the
+// frames there are, or named with its reason; either way the watch goes on to the next file.
+TEST_F(Watching, AClipLeftCutShortIsPlacedFromWhatIsThereOrNamed) {
+  ASSERT_TRUE(live.start(watched));
+  const QStringList names{"cut.mp4", "cut.mkv", "cut.avi"};
+  const char* containers[] = {"mp4", "matroska", "avi"};
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray clip = clipIn(containers[i]);
+    writeIn(names[i], clip.first(clip.size() / 2));
+  }
+  const auto refused = [&] {
+    for (qsizetype count = 3; count > 0; --count)
+      if (form->StatusBar1.panelText(1).contains(window_texts::unreadableCount(count))) return count;
+    return qsizetype(0);
+  };
+  ASSERT_TRUE(waitFor([&] { return form->cellCount() + refused() == 3; }))
+      << form->cellCount() << " placed; " << form->StatusBar1.panelText(1).toStdString();
+  for (int cell = 0; cell < form->cellCount(); ++cell) EXPECT_TRUE(showsAFrame(cell)) << "cell " << cell;
+  const QString named = form->StatusBar1.panelToolTip(1);
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [&](const QString& name) { return named.contains(name); }), refused())
+      << named.toStdString();
+  const qsizetype placed = form->cellCount();
+  arrive("after.png", kColours[0]);
+  // Its cell, or the full page saved when it was the fourth.
+  ASSERT_TRUE(waitFor([&] { return form->cellCount() > placed || !pagesSaved().isEmpty(); }));
 }

@@ -4,9 +4,12 @@
 # photos are made at test time, so a fresh clone runs this too.
 #
 # Usage: drop_e2e.sh CASE PIXQUILT TOOLS [FOLDER]
-#   TOOLS holds the helper programs built beside this script: drag_source, make_photos and
-#   close_window.
+#   TOOLS holds the helper programs built beside this script: drag_source, make_photos,
+#   make_clips, check_index and close_window.
 #   full    40 photos on the default 2x2 grid: ten 640x480 JPEG pages beside the photos
+#   mixed   6 photos and 6 short clips (MP4, MOV, Matroska) in turn, the page index on: three
+#           pages, every file in its own cell in the order dropped, each clip's cell a frame of it
+#           with the film strip's mark
 #   cancel  400 photos, CANCEL clicked once the first page is saved: the drop stops early
 #   close   24 large PNGs (3000x2000), the window closed once the first page is saved: the
 #           program ends before the drop would have, and every page it saved is whole
@@ -31,6 +34,18 @@ case $case_name in
     photo_count=$([ "$case_name" = full ] && echo 40 || echo 400)
     seconds_allowed=100  # ends before CTest's timeout, so the cleanup below always runs
     ;;
+  mixed)
+    make_photos 3 1600 1200 jpg
+    for suffix in mp4 mov mkv; do
+      "$tools/make_clips" "$made" 2 320 240 $suffix || fail "could not make the $suffix clips"
+    done
+    # A photo, then a clip, in turn, so that every page holds both.
+    clips=("$made"/clip*) photos_made=("$made"/photo*)
+    sources=()
+    for ((i = 0; i < ${#clips[@]}; i++)); do sources+=("${photos_made[i % ${#photos_made[@]}]}" "${clips[i]}"); done
+    photo_count=${#sources[@]}
+    seconds_allowed=100
+    ;;
   close)
     make_photos 3 3000 2000 png
     photo_count=24
@@ -52,6 +67,11 @@ started=$SECONDS
 deadline=$((SECONDS + seconds_allowed))
 use_scratch_home
 mkdir -p "$work/photos"
+if [ "$case_name" = mixed ]; then
+  # The page index tells which file went into which cell.
+  mkdir -p "$XDG_CONFIG_HOME/Pixquilt"
+  printf '[Settings]\nIndex=1\n' >"$XDG_CONFIG_HOME/Pixquilt/Pixquilt.ini"
+fi
 
 # The pictures, repeated under distinct names as many as the case drops; the pages are saved
 # beside them, so they are linked or copied into the scratch folder.
@@ -168,6 +188,18 @@ case $case_name in
     [ "$(page_count)" -eq 10 ] || fail "expected 10 pages, found $(page_count)"
     expect_valid_pages
     printf 'dropped %d photos: 10 pages saved in %.1f s\n' $photo_count "$elapsed"
+    ;;
+  mixed)
+    wait_for 90 page_at_least 3 || fail "only $(page_count) of 3 pages were saved"
+    page_beyond() { (($(page_count) > $1)); }
+    ! wait_for 1 page_beyond 3 || fail "a fourth page was saved: $(pages | tr '\n' ' ')"
+    program_alive
+    expect_valid_pages
+    "$tools/check_index" $(pages | sed "s|^|$work/photos/|") >"$work/cells" 2>"$work/check.log" ||
+      fail "a cell does not show its file: $(cat "$work/check.log")"
+    [ "$(cut -d' ' -f2- "$work/cells" | xargs)" = "$(printf '%s\n' "${photos[@]##*/}" | xargs)" ] ||
+      fail "the pages hold $(cut -d' ' -f2- "$work/cells" | xargs); expected every file once, in order: ${photos[*]##*/}"
+    echo "dropped 6 photos and 6 clips: 3 pages, one cell each, every clip's frame with its mark"
     ;;
   time)
     full_pages=$((photo_count / 4))

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # A watch without a window, stopped in every way a user or a system stops it (SIGTERM, SIGINT,
 # SIGHUP, SIGKILL; some while a file is being written) and started again each time, while photos
-# arrive by every kind of writer: copied, moved in from beside, hard-linked, written in two opens
-# with a pause between, written slowly in small pieces, and created only to be deleted at once.
-# At the end every photo is on exactly one page, whole, in the order it arrived (one that arrived
+# and video clips arrive by every kind of writer: copied, moved in from beside, hard-linked,
+# written in two opens with a pause between, written slowly in small pieces, and created only to
+# be deleted at once. At the end every file is on exactly one page, whole, in the order it arrived
+# (one that arrived
 # while the program was stopped counts by its modification time), no full page was ever written
 # again, and the page numbers run on without a gap. The page index records say which file went
-# into which cell; check_index compares each cell's pixels with its file.
+# into which cell; check_index compares each cell's pixels with its file (a clip's with a frame).
 #
 # Usage: watch_restart.sh PIXQUILT TOOLS
-#   TOOLS holds make_photos and check_index.
+#   TOOLS holds make_photos, make_clips and check_index.
 set -euo pipefail
 pixquilt=$1 tools=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -55,6 +56,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 "$tools/make_photos" "$made" 40 200 150 jpg || fail "could not make the photos"
 # A backlog the program takes a while to get through, so that a signal finds files still waiting.
 "$tools/make_photos" "$large" 6 1600 1200 png || fail "could not make the photos"
+# Clips in an MP4 (its index at the end) and a Matroska file (whose first half alone shows a frame).
+for suffix in mp4 mkv; do
+  "$tools/make_clips" "$made" 1 64 48 $suffix || fail "could not make the $suffix clip"
+done
 
 cells=4
 journal=$O/.Quiltra.watch-journal
@@ -120,10 +125,15 @@ wait_all_placed() {
 }
 
 photo() { printf '%s/photo%03d.jpg' "$made" "$1"; }
-# The next photo under its own name, which tells the writer: sets $name and $source.
+# The next photo, or the clip of the suffix given, under its own name, which tells the writer:
+# sets $name and $source.
 take_next() {
   next=$((next + 1))
-  name=$(printf 'f%02d-%s.jpg' "$next" "$1") source=$(photo "$next")
+  if [ -n "${2-}" ]; then
+    name=$(printf 'f%02d-%s.%s' "$next" "$1" "$2") source=$made/clip001.$2
+  else
+    name=$(printf 'f%02d-%s.jpg' "$next" "$1") source=$(photo "$next")
+  fi
   delivered+=("$name")
 }
 # Large pictures moved in all at once: they arrive complete in one go, oldest first.
@@ -165,22 +175,23 @@ write() {
   esac
 }
 
-# Arrives while the program runs. A hard link is taken only once it has stayed unchanged a
-# while, so the next photo waits until it is placed: the order of arrival is then the order made.
+# Arrives while the program runs, a photo or the clip of the suffix given. A hard link is taken
+# only once it has stayed unchanged a while, so the next photo waits until it is placed: the order
+# of arrival is then the order made.
 arrive() {
-  take_next "$1"
+  take_next "$@"
   write "$1" "$source" "$W/$name"
   queue+=("$name")
   if [ "$1" = ln ]; then wait_for 30 placed "$name" || fail "run $run: the hard link $name was not placed"; fi
 }
 arrive_while_stopped() {
-  take_next "$1"
+  take_next "$@"
   write "$1" "$source" "$W/$name"
   stopped+=("$name")
 }
 # A writer started in the background, returning once it has begun the file: sets $writer.
 begin_arriving() {
-  take_next "$1"
+  take_next "$@"
   rm -f "$work/begun"
   write "$1" "$source" "$W/$name" "$work/begun" &
   writer=$! in_flight=$name
@@ -247,8 +258,10 @@ arrive cp
 arrive mv
 arrive ln
 arrive reopen
+arrive reopen mkv
 vanish e1.jpg
 arrive slow
+arrive slow mp4
 wait_all_placed
 begin_arriving slower
 stop_program TERM
@@ -310,8 +323,17 @@ settle stopped
 finish_arriving
 arrive_while_stopped cp
 
-# 6. The last run, stopped by SIGTERM with nothing waiting.
+# 6. SIGKILL in the pause between the two opens of a clip's writer.
 start_program
+wait_all_placed
+arrive cp mp4
+begin_arriving reopen mkv
+stop_program KILL
+settle killed
+
+# 7. The last run, stopped by SIGTERM with nothing waiting: the clip is placed once it is whole.
+start_program
+finish_arriving
 wait_all_placed
 arrive ln
 arrive cp
@@ -347,4 +369,4 @@ done
   fail "the pages hold $(cut -d' ' -f2- "$work/cells" | xargs); expected ${expected[*]}"
 ! grep -lE 'e[12]\.jpg' "$work"/run*.log || fail "a file created and deleted at once was reported"
 ! grep -E 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$work"/run*.log || fail "sanitizer reports"
-echo "${#delivered[@]} photos over $run starts, stopped by ${signals[*]}: $page_count pages, each photo once, whole, in arrival order"
+echo "${#delivered[@]} photos and clips over $run starts, stopped by ${signals[*]}: $page_count pages, each file once, whole, in arrival order"

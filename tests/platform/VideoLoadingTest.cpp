@@ -4,6 +4,7 @@
 #include "platform/ReasonTexts.h"
 #include "platform/VideoDecoder.h"
 #include "support/HangGuard.h"
+#include "support/LargestAllocation.h"
 #include "support/TempFolderTest.h"
 #include "support/TestImages.h"
 #include "support/VideoFiles.h"
@@ -201,6 +202,11 @@ QByteArray goodClip() {
   return encodeVideo({}, &ignored);
 }
 
+QByteArray mpeg2Clip() {
+  QString ignored;
+  return encodeVideo({.container = "mpegts", .codec = "mpeg2video"}, &ignored);
+}
+
 const BadVideo kBadVideos[] = {
     {"empty.mp4", [] { return QByteArray(); }, [] { return reason_texts::emptyFile(); }},
     {"song.mp4",
@@ -214,25 +220,37 @@ const BadVideo kBadVideos[] = {
     {"cut-in-half.mp4", [] { return goodClip().first(goodClip().size() / 2); },
      [] { return upToDetail(reason_texts::unreadableVideo); }},
     {"frames-zeroed.mp4", [] { return framesZeroed(goodClip()); }, [] { return upToDetail(reason_texts::noVideoFrame); }},
+    // Frames coded at 64 × 48 in a stream whose headers declare more than 8K (at 4:3, as the
+    // stream is shown): refused by what they declare, before a decoder sets up frames of that size.
+    {"just-beyond-8k.mts", [] { return withDeclaredSize(mpeg2Clip(), {7040, 5280}); },
+     [] { return reason_texts::tooLarge(7040, 5280); }},
+    {"twelve-k.m2ts", [] { return withDeclaredSize(mpeg2Clip(), {12000, 9000}); },
+     [] { return reason_texts::tooLarge(12000, 9000); }},
 };
 
 void PrintTo(const BadVideo& file, std::ostream* out) { *out << file.name; }
 
 class BadVideos : public VideoLoading, public ::testing::WithParamInterface<BadVideo> {};
 
-// Each is refused with its own reason, at once, whether read for a cell or whole.
+// Each is refused with its own reason, at once, whether read for a cell or whole, and costs no
+// more memory than its few bytes and 64 × 48 frames need, whatever size it declares.
 TEST_P(BadVideos, AreRefusedWithTheirReason) {
   const BadVideo& c = GetParam();
   const QByteArray bytes = c.bytes();
   ASSERT_TRUE(bytes.isEmpty() == (QByteArray(c.name) == "empty.mp4")) << c.name << " could not be made";
   const QString path = write(QString::fromLatin1(c.name), bytes);
   const HangGuard guard(c.name, std::chrono::seconds(60));
+  const LargestAllocation allocation;
   for (const DrawArea area : {DrawArea(kCell), DrawArea()}) {
     const LoadResult result = loadPicture(path, area);
     EXPECT_FALSE(result.ok()) << c.name;
     EXPECT_TRUE(result.error.startsWith(c.reasonStart())) << c.name << ": " << result.error.toStdString();
   }
   EXPECT_EQ(video_decoder::readInfo(path).has_value(), QByteArray(c.name) == "frames-zeroed.mp4");
+  // A luma plane of 8K alone is 33 MB.
+  if (const std::optional<std::size_t> largest = allocation.bytes()) {
+    EXPECT_LT(*largest, 16u << 20) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadVideos, ::testing::ValuesIn(kBadVideos), [](const auto& info) {

@@ -5,6 +5,7 @@
 #include "support/HeifFiles.h"
 #include "support/TempFolderTest.h"
 #include "support/TestImages.h"
+#include "support/VideoFiles.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -41,6 +42,16 @@ QByteArray heic() {
   return bytes;
 }
 
+// A clip as a camera or a phone leaves it, each container with its own end to reach.
+template <const char* container>
+QByteArray clip() {
+  QString error;
+  const QByteArray bytes = encodeVideo({.container = container}, &error);
+  EXPECT_FALSE(bytes.isEmpty()) << error.toStdString();
+  return bytes;
+}
+constexpr char kMp4[] = "mp4", kMov[] = "mov", kMatroska[] = "matroska", kAvi[] = "avi";
+
 struct Format {
   const char* name;
   const char* fileName;  // a probed format is read by its name as the loader reads it
@@ -57,6 +68,8 @@ const Format kFormats[] = {
     {"Jpeg", "a.jpg", jpeg}, {"ProgressiveJpeg", "a.jpg", progressiveJpeg}, {"Png", "a.png", png},
     {"Gif", "a.gif", smallGif},   {"Webp", "a.webp", webp},  {"Heic", "a.heic", heic},
     {"Tiff", "a.tif", tiff}, {"Bmp", "a.bmp", bmp},     {"Dng", "a.dng", dng},
+    {"Mp4", "a.mp4", clip<kMp4>}, {"Mov", "a.mov", clip<kMov>}, {"Matroska", "a.mkv", clip<kMatroska>},
+    {"Avi", "a.avi", clip<kAvi>},
 };
 
 const Cut kCuts[] = {
@@ -138,6 +151,29 @@ INSTANTIATE_TEST_SUITE_P(Ends, JpegEnds,
                                            JpegEnd{"FollowedByASecondPicture", twoPictures, true},
                                            JpegEnd{"CutBetweenTwoScans", cutBetweenScans, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Where the Matroska clip's segment begins.
+qsizetype segmentAt(const QByteArray& matroska) { return matroska.indexOf(QByteArray::fromHex("18538067")); }
+
+class MatroskaEnds : public TempFolderTest {};
+
+}  // namespace
+
+// A segment whose size is left unknown, as a muxer leaves it until it is done (and a live
+// recording for good), gives no end to reach; the EBML header alone is no clip.
+TEST_F(MatroskaEnds, AreGivenByASegmentOfKnownSize) {
+  const QByteArray matroska = clip<kMatroska>();
+  const qsizetype segment = segmentAt(matroska);
+  ASSERT_GT(segment, 0);
+  QByteArray unknown = matroska;
+  ASSERT_EQ(uchar(unknown[segment + 4]), 0x01) << "an eight-byte size";
+  unknown.replace(segment + 5, 7, QByteArray(7, '\xFF'));
+  EXPECT_FALSE(whole_file::isWhole(write("recording.mkv", unknown)));
+  EXPECT_FALSE(whole_file::isWhole(write("header.mkv", matroska.first(segment))));
+  EXPECT_TRUE(whole_file::isWhole(write("whole.mkv", matroska)));
+}
 
 TEST(WholeFileGone, AFileThatIsNotThereOrIsAFolderIsNotWhole) {
   QTemporaryDir temp;

@@ -266,3 +266,24 @@ QByteArray withClaimedLength(const QByteArray& matroska, double seconds) {
   for (int i = 0; i < 8; ++i) claimed[at + 3 + i] = char(bits >> (56 - 8 * i));
   return claimed;
 }
+
+QByteArray withDeclaredSize(const QByteArray& mpeg2, QSize declared) {
+  const int width = declared.width(), height = declared.height();
+  QByteArray patched = mpeg2;
+  bool found = false;
+  // The sequence header holds the low 12 bits of each side; its extension (ID 1) the next 2.
+  for (qsizetype at = patched.indexOf(QByteArray::fromHex("000001b3")); at >= 0 && at + 7 <= patched.size();
+       at = patched.indexOf(QByteArray::fromHex("000001b3"), at + 4)) {
+    patched[at + 4] = char((width >> 4) & 0xff);
+    patched[at + 5] = char((width & 0xf) << 4 | ((height >> 8) & 0xf));
+    patched[at + 6] = char(height & 0xff);
+    found = true;
+  }
+  for (qsizetype at = patched.indexOf(QByteArray::fromHex("000001b5")); at >= 0 && at + 7 <= patched.size();
+       at = patched.indexOf(QByteArray::fromHex("000001b5"), at + 4)) {
+    if ((uchar(patched[at + 4]) >> 4) != 1) continue;
+    patched[at + 5] = char((uchar(patched[at + 5]) & 0xfe) | ((width >> 13) & 1));
+    patched[at + 6] = char((uchar(patched[at + 6]) & 0x1f) | ((width >> 12) & 1) << 7 | ((height >> 12) & 3) << 5);
+  }
+  return found ? patched : QByteArray();
+}

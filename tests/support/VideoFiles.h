@@ -44,3 +44,8 @@ QByteArray withClaimedLength(const QByteArray& matroska, double seconds);
 // The clip with its mdat box's payload (every coded frame) overwritten with zeros, its index and
 // header intact: a stream that yields no frame. Empty when the clip has no mdat box.
 QByteArray framesZeroed(const QByteArray& mp4);
+
+// The MPEG-2 clip with every sequence header (and its extension) declaring frames of this size,
+// up to 16383 a side: a few bytes claiming far more pixels than the coded frames hold. Empty when
+// the clip has no sequence header.
+QByteArray withDeclaredSize(const QByteArray& mpeg2, QSize declared);
