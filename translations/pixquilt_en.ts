@@ -298,8 +298,8 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>Title written into the PDF&apos;s document information (default: the PDF&apos;s file name without its extension).</translation>
     </message>
     <message>
-        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ}､動画の {duration} {time} {codec} は置き換えられます(無い情報は空になります)｡</source>
-        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}, from the photo&apos;s metadata {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY}, and a video&apos;s {duration} {time} {codec} are replaced (empty when the file does not say).</translation>
+        <source>各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ}､動画の {duration} {time} {codec} {video} は置き換えられます(無い情報は空になります)｡</source>
+        <translation>Caption under each picture; {name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}, from the photo&apos;s metadata {camera} {lens} {exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:KEY} {xmp:KEY} {iptc:KEY}, and a video&apos;s {duration} {time} {codec} {video} are replaced (empty when the file does not say).</translation>
     </message>
     <message>
         <source>用紙: %1 (横向きは -landscape を付けます)､または 210x297mm のような幅x高さ(mm､in､pt)｡ﾍﾟｰｼﾞの大きさは用紙と解像度から決まります｡</source>
@@ -860,11 +860,13 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <source>{name} ファイル名&#x3000;{stem} 拡張子を除いた名前&#x3000;{folder} フォルダー名
 {date} 撮影日時&#x3000;{n} 通し番号&#x3000;{page} ページ番号
 {pages} 最終ページ&#x3000;{w} {h} 元の幅と高さ&#x3000;{today} 今日の日付
-{camera} {lens} {exposure} {aperture} {iso} {title} {gps} など 撮影情報</source>
+{camera} {lens} {exposure} {aperture} {iso} {title} {gps} など 撮影情報
+{time} {duration} {codec} {video} 動画の情報</source>
         <translation>{name} file name   {stem} name without extension   {folder} folder name
 {date} date taken   {n} running number   {page} page number
 {pages} last page   {w} {h} original width and height   {today} today&apos;s date
-{camera} {lens} {exposure} {aperture} {iso} {title} {gps} and more: photo details</translation>
+{camera} {lens} {exposure} {aperture} {iso} {title} {gps} and more: photo details
+{time} {duration} {codec} {video}: a video&apos;s details</translation>
     </message>
     <message>
         <source>「%1」を画素に直すには、解像度(dpi)か用紙を指定してください。</source>

@@ -24,7 +24,8 @@ QString tokenHint() {
                                      "{name} ファイル名　{stem} 拡張子を除いた名前　{folder} フォルダー名\n"
                                      "{date} 撮影日時　{n} 通し番号　{page} ページ番号\n"
                                      "{pages} 最終ページ　{w} {h} 元の幅と高さ　{today} 今日の日付\n"
-                                     "{camera} {lens} {exposure} {aperture} {iso} {title} {gps} など 撮影情報");
+                                     "{camera} {lens} {exposure} {aperture} {iso} {title} {gps} など 撮影情報\n"
+                                     "{time} {duration} {codec} {video} 動画の情報");
 }
 
 QString paperGroup() { return QCoreApplication::translate("PageDesign", "用紙"); }

@@ -27,6 +27,16 @@ class VideoDrop : public FormFixture {
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
 
+  // A page of columns × rows cells of 200 × 150, saved into out.
+  void layCells(int columns, int rows) {
+    form->textFolder.setText(QDir::toNativeSeparators(temp.filePath(QStringLiteral("out"))) + QDir::separator());
+    form->textSizeX.setText(QString::number(200 * columns));
+    form->textSizeY.setText(QString::number(150 * rows));
+    form->textTATE.setText(QString::number(columns));
+    form->textYOKO.setText(QString::number(rows));
+    form->btnSet_Click();
+  }
+
   void SetUp() override {
     ASSERT_TRUE(temp.isValid());
     QDir(temp.path()).mkpath(QStringLiteral("in"));
@@ -52,13 +62,8 @@ class VideoDrop : public FormFixture {
 
 TEST_F(VideoDrop, PlacesOneUprightCellPerClipBesideThePhotos) {
   load();
-  form->textFolder.setText(QDir::toNativeSeparators(temp.filePath(QStringLiteral("out"))) + QDir::separator());
   // Eight cells of 200 × 150, so every picture (4:3) fills its own exactly and no page turns.
-  form->textSizeX.setText(QStringLiteral("800"));
-  form->textSizeY.setText(QStringLiteral("300"));
-  form->textTATE.setText(QStringLiteral("4"));
-  form->textYOKO.setText(QStringLiteral("2"));
-  form->btnSet_Click();
+  layCells(4, 2);
 
   form->Image2_OLEDragDrop({in()}, true);
   ASSERT_EQ(form->cellCount(), 4) << "two photos and two clips";
@@ -88,12 +93,7 @@ TEST_F(VideoDrop, PlacesOneUprightCellPerClipBesideThePhotos) {
 TEST_F(VideoDrop, SpreadsEachClipOverItsFramesAndNamesABadOneOnce) {
   store("VideoFrames", "3");
   load();
-  form->textFolder.setText(QDir::toNativeSeparators(temp.filePath(QStringLiteral("out"))) + QDir::separator());
-  form->textSizeX.setText(QStringLiteral("1000"));
-  form->textSizeY.setText(QStringLiteral("450"));
-  form->textTATE.setText(QStringLiteral("5"));
-  form->textYOKO.setText(QStringLiteral("3"));
-  form->btnSet_Click();
+  layCells(5, 3);
 
   form->Image2_OLEDragDrop({in()}, true);
   ASSERT_EQ(form->cellCount(), 8) << "two photos and two clips of three frames";

@@ -21,7 +21,7 @@ QString caption() {
       "Batch",
       "各画像の下に書く文字列｡{name} {stem} {folder} {date} {n} {page} {pages} {w} {h} {today}､撮影情報の {camera} {lens} "
       "{exposure} {aperture} {iso} {focal} {title} {description} {rating} {keywords} {gps} {exif:ｷｰ} {xmp:ｷｰ} {iptc:ｷｰ}､"
-      "動画の {duration} {time} {codec} は置き換えられます(無い情報は空になります)｡");
+      "動画の {duration} {time} {codec} {video} は置き換えられます(無い情報は空になります)｡");
 }
 QString captionSize() {
   return QCoreApplication::translate("Batch", "ｷｬﾌﾟｼｮﾝ､ﾍｯﾀﾞｰ､ﾌｯﾀｰの文字の大きさ(画素､省略時 12)｡--dpi か --paper があれば 10pt のようにも指定できます｡");
