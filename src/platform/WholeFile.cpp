@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -16,6 +17,36 @@ namespace {
 constexpr int kProbeSide = 16;
 
 const uchar* bytesOf(QByteArrayView bytes) { return reinterpret_cast<const uchar*>(bytes.data()); }
+
+// Bytes in memory, read in place.
+class MemoryBytes {
+ public:
+  explicit MemoryBytes(QByteArrayView bytes) : bytes_(bytes) {}
+  qint64 size() const { return bytes_.size(); }
+  // n bytes from at, fewer at the end: a copy of a few header bytes.
+  QByteArray read(qint64 at, qint64 n) const {
+    return at < size() ? bytes_.sliced(at, std::min(n, size() - at)).toByteArray() : QByteArray();
+  }
+  // All of them, not copied.
+  QByteArray all() const { return QByteArray::fromRawData(bytes_.data(), bytes_.size()); }
+
+ private:
+  QByteArrayView bytes_;
+};
+
+// A file's bytes, read where a walk looks: a walk over a container's headers never reads the
+// gigabytes of a video between them.
+class FileBytes {
+ public:
+  explicit FileBytes(QFile& file) : file_(file), size_(file.size()) {}
+  qint64 size() const { return size_; }
+  QByteArray read(qint64 at, qint64 n) const { return file_.seek(at) ? file_.read(n) : QByteArray(); }
+  QByteArray all() const { return read(0, size_); }
+
+ private:
+  QFile& file_;
+  qint64 size_;
+};
 
 // Inside the coded data a byte FF is followed by 00 or a restart marker, so the first FF followed
 // by anything else ends the scan: that one search walks both the segments and the scans.
@@ -40,11 +71,14 @@ bool jpegWhole(QByteArrayView bytes) {
   return false;
 }
 
-bool pngWhole(QByteArrayView bytes) {
+template <typename Source>
+bool pngWhole(const Source& bytes) {
   const qint64 size = bytes.size();
   for (qint64 at = 8; size - at >= 8;) {
-    const qint64 end = at + 12 + qFromBigEndian<quint32>(bytesOf(bytes) + at);
-    if (bytes.sliced(at + 4, 4) == QByteArrayView("IEND")) return end <= size;
+    const QByteArray chunk = bytes.read(at, 8);
+    if (chunk.size() < 8) return false;
+    const qint64 end = at + 12 + qFromBigEndian<quint32>(chunk.constData());
+    if (chunk.sliced(4) == "IEND") return end <= size;
     at = end;
   }
   return false;
@@ -75,11 +109,14 @@ bool gifWhole(QByteArrayView bytes) {
 
 // WebP and AVI; an AVI past 1 GB (OpenDML) follows its first RIFF list with more. A muxer writes
 // a list's size once the list is done, so one still being written claims 4 GB.
-bool riffWhole(QByteArrayView bytes) {
+template <typename Source>
+bool riffWhole(const Source& bytes) {
   const qint64 size = bytes.size();
   qint64 at = 0;
-  while (size - at >= 8 && bytes.sliced(at, 4) == QByteArrayView("RIFF")) {
-    const qint64 length = qFromLittleEndian<quint32>(bytesOf(bytes) + at + 4);
+  while (size - at >= 8) {
+    const QByteArray header = bytes.read(at, 8);
+    if (header.size() < 8 || !header.startsWith("RIFF")) break;
+    const qint64 length = qFromLittleEndian<quint32>(header.constData() + 4);
     at += 8 + length + (length & 1);
   }
   return at > 0 && at <= size;
@@ -94,17 +131,20 @@ int ebmlLength(QByteArrayView bytes, qint64 at) {
 // Matroska and WebM: the header and the segments, each of the size it gives, fill the file. A
 // muxer writes a segment's size once it is done, until then "unknown" (every bit set, so more
 // than any file holds), as a live recording leaves it for good: such a file waits to settle.
-bool ebmlWhole(QByteArrayView bytes) {
+template <typename Source>
+bool ebmlWhole(const Source& bytes) {
   const qint64 size = bytes.size();
   qint64 at = 0;
   bool segment = false;
   while (at < size) {
-    segment = segment || bytes.sliced(at).startsWith("\x18\x53\x80\x67");
-    const int idLength = ebmlLength(bytes, at);
-    const int sizeLength = ebmlLength(bytes, at + idLength);
-    if (idLength == 0 || idLength > 4 || sizeLength == 0 || size - at < idLength + sizeLength) return false;
-    quint64 length = quint8(bytes[at + idLength]) & (0xFFu >> sizeLength);
-    for (int i = 1; i < sizeLength; ++i) length = length << 8 | quint8(bytes[at + idLength + i]);
+    // An element's ID takes at most 4 bytes, its size at most 8.
+    const QByteArray head = bytes.read(at, 12);
+    segment = segment || head.startsWith("\x18\x53\x80\x67");
+    const int idLength = ebmlLength(head, 0);
+    const int sizeLength = ebmlLength(head, idLength);
+    if (idLength == 0 || idLength > 4 || sizeLength == 0 || head.size() < idLength + sizeLength) return false;
+    quint64 length = quint8(head[idLength]) & (0xFFu >> sizeLength);
+    for (int i = 1; i < sizeLength; ++i) length = length << 8 | quint8(head[idLength + i]);
     at += idLength + sizeLength;
     if (length > quint64(size - at)) return false;
     at += qint64(length);
@@ -113,41 +153,61 @@ bool ebmlWhole(QByteArrayView bytes) {
 }
 
 // Qt's reader takes a bitmap cut short without a word; its header gives the size of the file.
-bool bmpWhole(QByteArrayView bytes) {
-  return bytes.size() >= 14 && bytes.size() >= qint64(qFromLittleEndian<quint32>(bytesOf(bytes) + 2));
+template <typename Source>
+bool bmpWhole(const Source& bytes) {
+  const QByteArray header = bytes.read(0, 14);
+  return header.size() >= 14 && bytes.size() >= qint64(qFromLittleEndian<quint32>(header.constData() + 2));
 }
 
-bool isoBoxesWhole(QByteArrayView bytes) {
+template <typename Source>
+bool isoBoxesWhole(const Source& bytes) {
   const qint64 size = bytes.size();
   bool media = false;
   for (qint64 at = 0; at < size;) {
-    if (size - at < 8) return false;
-    qint64 length = qFromBigEndian<quint32>(bytesOf(bytes) + at);
+    const QByteArray box = bytes.read(at, 16);
+    if (box.size() < 8) return false;
+    qint64 length = qFromBigEndian<quint32>(box.constData());
     if (length == 1) {
-      if (size - at < 16) return false;
-      length = qint64(qMin(qFromBigEndian<quint64>(bytesOf(bytes) + at + 8), quint64(size)));
+      if (box.size() < 16) return false;
+      length = qint64(qMin(qFromBigEndian<quint64>(box.constData() + 8), quint64(size)));
     } else if (length == 0) {
       length = size - at;  // the last box, to the end of the file
     }
     if (length < 8 || size - at < length) return false;
-    media = media || bytes.sliced(at + 4, 4) == QByteArrayView("mdat");
+    media = media || box.sliced(4, 4) == "mdat";
     at += length;
   }
   return media;
 }
 
-// The walk for a format whose end can be found cheaply, known by the file's first bytes; none
-// for any other.
-using Walk = bool (*)(QByteArrayView);
-Walk walkFor(QByteArrayView head) {
-  if (head.startsWith("\xFF\xD8")) return jpegWhole;
-  if (head.startsWith("\x89PNG\r\n\x1A\n")) return pngWhole;
-  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return gifWhole;
-  if (head.startsWith("RIFF")) return riffWhole;
-  if (head.startsWith("\x1A\x45\xDF\xA3")) return ebmlWhole;
-  if (head.size() >= 8 && head.sliced(4, 4) == QByteArrayView("ftyp")) return isoBoxesWhole;
-  if (head.startsWith("BM")) return bmpWhole;
-  return nullptr;
+// The formats whose end can be found cheaply, known by the file's first bytes.
+enum class Format { None, Jpeg, Png, Gif, Riff, Ebml, IsoBoxes, Bmp };
+
+Format formatOf(QByteArrayView head) {
+  if (head.startsWith("\xFF\xD8")) return Format::Jpeg;
+  if (head.startsWith("\x89PNG\r\n\x1A\n")) return Format::Png;
+  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return Format::Gif;
+  if (head.startsWith("RIFF")) return Format::Riff;
+  if (head.startsWith("\x1A\x45\xDF\xA3")) return Format::Ebml;
+  if (head.size() >= 8 && head.sliced(4, 4) == QByteArrayView("ftyp")) return Format::IsoBoxes;
+  if (head.startsWith("BM")) return Format::Bmp;
+  return Format::None;
+}
+
+// A JPEG's and a GIF's ends are found in all their bytes; the other formats' from their headers.
+template <typename Source>
+bool walkToTheEnd(Format format, const Source& bytes) {
+  switch (format) {
+    case Format::Jpeg: return jpegWhole(bytes.all());
+    case Format::Gif: return gifWhole(bytes.all());
+    case Format::Png: return pngWhole(bytes);
+    case Format::Riff: return riffWhole(bytes);
+    case Format::Ebml: return ebmlWhole(bytes);
+    case Format::IsoBoxes: return isoBoxesWhole(bytes);
+    case Format::Bmp: return bmpWhole(bytes);
+    case Format::None: break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -161,14 +221,15 @@ bool isWhole(const QString& path) {
   if (!input.error().isEmpty() || input.size() == 0 ||
       !file.open(input.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     return false;
-  if (walkFor(file.read(16))) return file.seek(0) && reachesItsEnd(file.readAll()).value_or(false);
+  if (const Format format = formatOf(file.read(16)); format != Format::None) return walkToTheEnd(format, FileBytes(file));
   const LoadResult probe = loadPicture(path, DrawArea(kProbeSide, kProbeSide));
   return probe.ok() && probe.note.isEmpty();
 }
 
 std::optional<bool> reachesItsEnd(QByteArrayView bytes) {
-  if (const Walk walk = walkFor(bytes.first(std::min<qsizetype>(bytes.size(), 16)))) return walk(bytes);
-  return std::nullopt;
+  const Format format = formatOf(bytes.first(std::min<qsizetype>(bytes.size(), 16)));
+  if (format == Format::None) return std::nullopt;
+  return walkToTheEnd(format, MemoryBytes(bytes));
 }
 
 }  // namespace whole_file

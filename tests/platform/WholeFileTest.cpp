@@ -3,6 +3,7 @@
 #include "support/DngFiles.h"
 #include "support/GifFiles.h"
 #include "support/HeifFiles.h"
+#include "support/LargestAllocation.h"
 #include "support/TempFolderTest.h"
 #include "support/TestImages.h"
 #include "support/VideoFiles.h"
@@ -174,6 +175,58 @@ TEST_F(MatroskaEnds, AreGivenByASegmentOfKnownSize) {
   EXPECT_FALSE(whole_file::isWhole(write("header.mkv", matroska.first(segment))));
   EXPECT_TRUE(whole_file::isWhole(write("whole.mkv", matroska)));
 }
+
+namespace {
+
+// Three gigabytes of a video's container whose headers say so, the rest a hole in the file.
+struct HugeClip {
+  const char* name;
+  QByteArray (*headers)(quint64 total);
+};
+
+QByteArray bigEndian64(quint64 value) {
+  QByteArray bytes(8, '\0');
+  qToBigEndian(value, bytes.data());
+  return bytes;
+}
+
+const HugeClip kHugeClips[] = {
+    {"clip.mp4",
+     [](quint64 total) {
+       return QByteArray::fromHex("00000010667479706973736f6d000000") + QByteArray::fromHex("000000016d646174") + bigEndian64(total - 16);
+     }},
+    {"clip.mkv",
+     [](quint64 total) { return QByteArray::fromHex("1a45dfa380") + QByteArray::fromHex("1853806701") + bigEndian64(total - 5 - 12).last(7); }},
+    {"clip.avi",
+     [](quint64 total) {
+       QByteArray riff = QByteArrayLiteral("RIFF....AVI ");
+       qToLittleEndian(quint32(total - 8), riff.data() + 4);
+       return riff;
+     }},
+};
+
+class HugeClips : public TempFolderTest, public ::testing::WithParamInterface<HugeClip> {};
+
+}  // namespace
+
+// A clip of gigabytes arriving in a watched folder is found whole from its headers: its data is
+// never read, let alone held in memory at once.
+TEST_P(HugeClips, AreFoundWholeFromTheirHeadersAlone) {
+  constexpr quint64 kTotal = 3ull << 30;
+  const QString path = write(GetParam().name, GetParam().headers(kTotal));
+  ASSERT_TRUE(QFile::resize(path, qint64(kTotal)));
+  const LargestAllocation largest;
+  EXPECT_TRUE(whole_file::isWhole(path));
+  if (largest.bytes()) {
+    EXPECT_LT(*largest.bytes(), std::size_t(1) << 20);
+  }
+  ASSERT_TRUE(QFile::resize(path, qint64(kTotal - 1)));
+  EXPECT_FALSE(whole_file::isWhole(path)) << "a byte short";
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, HugeClips, ::testing::ValuesIn(kHugeClips), [](const auto& info) {
+  return QString::fromLatin1(info.param.name).replace(u'.', u'_').toStdString();
+});
 
 TEST(WholeFileGone, AFileThatIsNotThereOrIsAFolderIsNotWhole) {
   QTemporaryDir temp;
