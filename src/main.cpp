@@ -48,6 +48,7 @@ bool asksForHelpOrVersion(const QStringList& arguments) {
 // The language is the one --lang names, else the stored one; a choice made with --lang or from the
 // menu is kept.
 int windowMain(int argc, char** argv, std::optional<Language> asked) {
+  StopSignals::holdUntilTaken();
   QApplication app(argc, argv);
   QtSettingsStore settings;
   const LanguageSetting stored = readLanguageSetting(settings);

@@ -4,7 +4,7 @@
 #include "SeedFolder.h"
 #include "state/WatchedFolder.h"
 
-#include "engine/feeds/WatchJournal.h"
+#include "engine/watch/WatchJournal.h"
 #include "engine/run/PageState.h"
 
 #include <QFile>

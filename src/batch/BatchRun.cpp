@@ -17,6 +17,7 @@
 #include "engine/sinks/PageOutput.h"
 #include "platform/MemoryPages.h"
 #include "platform/PictureBox.h"
+#include "platform/StopSignals.h"
 #include "platform/VbColor.h"
 
 #include <memory>
@@ -41,6 +42,8 @@ struct PageBoxes {
 
 BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings,
                       const BatchPictureSource::Progress& progress) {
+  // A watch ends on a signal as its user expects from its very first moment on.
+  if (options.watchFolder) StopSignals::holdUntilTaken();
   SessionSettingsStore settings(storedSettings);
   const BatchSetupRead read = readBatchSetup(settings, options);
   settings.finish();
@@ -72,7 +75,8 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   if (options.watchFolder) {
     watch.emplace(run, output, options, setup.options.drop.placeExisting, QSize(setup.frame.columns, setup.frame.rows),
                   setup.frame.plainCell);
-    watch->resume(notes);
+    if (const QString problem = watch->resume(notes); !problem.isEmpty())
+      return {batch_exit::kStopped, notes << problem};
   }
 
   if (!options.inputs.isEmpty()) run.place(filesOfDrop(options.inputs, setup.options.drop));
@@ -83,11 +87,15 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
       return {batch_exit::kUsage, {problem}};
     }
   }
+  const bool watchFailed = watch && !watch->failure().isEmpty();
+  if (watchFailed) notes << watch->failure();
   // The partly filled last page is a page like the others here: no one would say No to it.
-  if (questions.errors().isEmpty()) run.savePartialPage();
+  const bool partialPageSaved =
+      questions.errors().isEmpty() && !watchFailed && run.savePartialPage() == SaveOutcome::Written;
   // A PDF holds the pages placed before a failure too.
   run.end();
-  if (watch) watch->keepPage();
+  if (watch)
+    if (const QString problem = watch->keepPage(partialPageSaved); !problem.isEmpty()) notes << problem;
 
   BatchOutcome outcome;
   if (!setup.refusedSettings.isEmpty())
@@ -105,7 +113,7 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   if (folderGone) outcome.problems << feed_texts::folderGone(*options.watchFolder);
   const qsizetype waiting = watch ? watch->waiting() : 0;
   if (waiting > 0) outcome.problems << batch_texts::filesWaiting(waiting);
-  if (!questions.errors().isEmpty())
+  if (!questions.errors().isEmpty() || watchFailed)
     outcome.exitStatus = batch_exit::kStopped;
   else if (folderGone)
     outcome.exitStatus = batch_exit::kWatchEnded;

@@ -27,12 +27,14 @@ constexpr std::uint32_t kWatched = IN_CREATE | IN_OPEN | IN_MODIFY | IN_CLOSE_WR
 struct FileState {
   bool regular = false;
   qint64 size = -1, modified = -1;
+  bool linked = false;  // it has another name too: a hard link, whose data was there before it
 };
 
 FileState stateOf(const QString& path) {
   struct stat info{};
   if (::stat(native_path::encode(path).constData(), &info) != 0) return {};
-  return {S_ISREG(info.st_mode), qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+  return {S_ISREG(info.st_mode), qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+          info.st_nlink > 1};
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ void FolderWatcher::readEvents() {
         forget(name);
         take(name);
       } else if (event->mask & IN_CREATE) {
-        if (!known_.contains(name)) watchUntilStable(name);
+        // A hard link made into the folder brings a file already written: complete at once.
+        if (!known_.contains(name)) stateOf(pathOf(name)).linked ? take(name) : watchUntilStable(name);
       } else if (!isPending) {
         // Closed after a write, with no creation seen (lost in an overflow): complete now.
         if ((event->mask & IN_CLOSE_WRITE) && !known_.contains(name)) take(name);

@@ -19,7 +19,8 @@ class QSocketNotifier;
 //  - a file created in the folder is complete when everyone who opened it since has closed it
 //    again, one of them after writing: a slow writer that pauses between bytes still holds it
 //    open, so a pause never passes for the end;
-//  - a file that shows up without being opened (a hard link) is complete once its size and
+//  - a hard link made in the folder to a file elsewhere is complete at once;
+//  - any other file that shows up without being opened is complete once its size and
 //    modification time have stayed the same for stableFor, checked every checkEvery.
 // Given a check of the content (whole), a complete file is reported only once it reads whole:
 // until then it is kept aside, checked again whenever a writer that opened it again closes it,

@@ -120,9 +120,13 @@ void MainMenuBar::showWatching(bool watching) {
 
 bool MainMenuBar::watching() const { return liveFolder_ && liveFolder_->active(); }
 
+void MainMenuBar::stopWatching() {
+  if (watching()) liveFolder_->stop();
+}
+
 void MainMenuBar::watchOrStopWatching() {
   if (watching()) {
-    liveFolder_->stop();
+    stopWatching();
     return;
   }
   watchAction_->setChecked(false);

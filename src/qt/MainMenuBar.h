@@ -23,6 +23,8 @@ class MainMenuBar : public QMenuBar {
   // Places the image files that arrive in folder from now on, until stopped by the menu or CANCEL.
   void watchFolder(const QString& folder);
   bool watching() const;
+  // Ends the watch that runs, once the file being placed is done: its PDF is written.
+  void stopWatching();
 
  private:
   void buildFileMenu();

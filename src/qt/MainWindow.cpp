@@ -145,5 +145,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // next event point; the application quits once the drop has returned to its event loop. A
   // window merely hidden would leave the program running unseen.
   form_.Form_Unload();
+  // A watch ends as CANCEL ends it, its PDF written; the window still counts as watching, so the
+  // page kept for the next start keeps its number.
+  menuBar_->stopWatching();
   event->accept();
 }

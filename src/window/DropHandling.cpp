@@ -3,6 +3,8 @@
 #include "window/WindowTexts.h"
 #include "engine/feeds/CellFiles.h"
 #include "engine/feeds/DropOrder.h"
+#include "engine/run/CancelToken.h"
+#include "engine/run/PageRun.h"
 #include "platform/FilePathCommands.h"
 #include "platform/MemoryPages.h"
 #include "platform/NumberText.h"
@@ -17,10 +19,14 @@ bool Form1::Image2_OLEDragOver(const QStringList&, bool offersFileList) {
   return offersFileList && !busy_ && !watching_;
 }
 
-// Walks the dropped files into the grid cell by cell, turning full pages. It lets window events
-// run once per file, so CANCEL, the reset, the About dialog and the close box work meanwhile.
+// Walks the dropped files into the grid cell by cell through the page run, which turns full
+// pages. It lets window events run once per file, so CANCEL, the reset, the About dialog and the
+// close box work meanwhile.
 void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) {
-  if (busy_ || unloaded_) return;  // a drop while one runs is refused
+  if (busy_ || unloaded_) {  // a drop while one runs is refused
+    lastDropEnd_ = DropEnd::Interrupted;
+    return;
+  }
   busy_ = true;
   if (SettingsDirty) btnSet_Click();
   SetBusy(true);
@@ -28,8 +34,9 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   // A watch is one long drop: its running number goes on from file to file.
   if (!watching_) composer_.restartNumbering();
 
-  int total = 0, done = 0, handled = 0;
-  bool stopped = false;
+  int total = 0, done = 0;
+  qsizetype handled = 0;
+  PageRun::Ended ended = PageRun::Ended::AllPlaced;
   QStringList unreadable;
   QString firstReason;
   if (offersFileList) {
@@ -37,51 +44,50 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     total = int(cells.size());
     StatusBar1.setPanelText(2, window_texts::progress(1, total));
     composer_.lay(pageFrame(), pageDesign_);
-    if (watching_) composer_.forgetDropPages();
-    else composer_.countDropPages(number_text::readInt16(textPage.text()).value_or(1), CellCount, cells.size(), CellsPerPage);
-    composer_.expect(cells);
-    // A page left full by a save that failed gets its turn before anything else is placed.
-    if (CellCount >= CellsPerPage && !unloaded_) stopped = !handleFullPage();
-    for (qsizetype at = 0, next = 0; at < cells.size(); at = next) {
-      if (stopped || unloaded_) break;
-      const QString& path = cells[at].path;
-      const Placement placement = placeImageInCell(cells[at], CellCount);
-      // The later frames of a video that fails would fail alike: they are passed over.
-      next = placement.placed ? at + 1 : nextFileAfter(cells, at);
-      handled = int(next);
-      // A file read only in part is placed, and named in the note like one not read at all.
-      if (!placement.placed || !placement.reason.isEmpty()) {
-        if (unreadable.isEmpty()) firstReason = placement.reason;
-        unreadable << path;
-        if (placement.placed)
-          emit events.placedInPart(path, placement.reason);
-        else
-          emit events.unreadable(path, placement.reason);
-      }
-      if (!placement.placed) continue;
+    CancelToken neverCancelled;
+    PageRun run(composer_, output_, questions_, neverCancelled, runFromCanvas());
+    followPageTurns(run);
+    // A file read only in part is placed, and named in the note like one not read at all.
+    const auto note = [&](const QString& path, const QString& reason) {
+      if (unreadable.isEmpty()) firstReason = reason;
+      unreadable << path;
+    };
+    run.onUnreadable = [&](const QString& path, const QString& reason) {
+      note(path, reason);
+      emit events.unreadable(path, reason);
+    };
+    run.onReadInPart = [&](const QString& path, const QString& reason) {
+      note(path, reason);
+      emit events.placedInPart(path, reason);
+    };
+    run.onPlaced = [&](const QString& path) {
+      Image2.setPicture(&PicThumDest);
       emit events.placed(path);
       StatusBar1.setPanelText(1, path);
       StatusBar1.setPanelText(2, window_texts::progress(++done, total));
+    };
+    run.keepGoing = [&] {
       ui_.doEvents();
-      if (unloaded_) break;
-      if (CancelRequested) {
-        StatusBar1.setPanelText(1, window_texts::cancelPressed());
-        break;
-      }
-      ++CellCount;
-      if (CellCount == CellsPerPage && !handleFullPage()) {
-        stopped = true;
-        break;
-      }
+      if (CancelRequested && !unloaded_) StatusBar1.setPanelText(1, window_texts::cancelPressed());
+      // The reset, the page number's reset and the grid applied again work during a drop.
+      composer_.lay(pageFrame(), pageDesign_);
+      run.carryOnFrom(number_text::readInt16(textPage.text()).value_or(1), CellCount, CellsPerPage);
+      return !unloaded_ && !CancelRequested;
+    };
+    run.onCounted = [&](const QString& path) {
+      CellCount = std::int16_t(run.cellCount());
       textFolder.setText(GetFolderPath(path));
-    }
-    composer_.stopExpecting();
+      output_.files().naming() = pageNaming();
+    };
+    // Closed before anything was placed, the drop places nothing.
+    if (!unloaded_) ended = run.place(cells, watching_ ? PageRun::Feed::Watch : PageRun::Feed::Drop);
+    handled = run.handled();
+    CellCount = std::int16_t(run.cellCount());
   }
 
-  if (!stopped && !unloaded_ && total > CellsPerPage && CellCount != 0 &&
-      questions_.savePartialPage() &&
-      AutoSavePage() == PageTurn::Turned)
-    CellCount = 0;
+  const bool stopped = ended == PageRun::Ended::PageNotWritten || ended == PageRun::Ended::LastPage;
+  if (!stopped && !unloaded_ && total > CellsPerPage && CellCount != 0 && questions_.savePartialPage())
+    AutoSavePage();
   // However the drop ended (CANCEL, the close box, a page that could not be saved), the pages
   // gathered for its PDF are written now; a watch's PDF is written when the watch ends.
   if (!watching_) finishPdf();
@@ -90,7 +96,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   // note stay readable in the panel's tooltip.
   QStringList notes, details;
   if (stopped && handled < total) {
-    notes << window_texts::dropStopped(total - handled);
+    notes << window_texts::dropStopped(int(total - handled));
     details << notes.last();
   }
   if (!unreadable.isEmpty()) {
@@ -103,6 +109,8 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
     details.prepend(StatusBar1.panelToolTip(1));
     StatusBar1.setPanelText(1, notes.join(u' '), details.join(u'\n'));
   }
+  if (stopped) lastDropEnd_ = ended == PageRun::Ended::PageNotWritten ? DropEnd::PageStuck : DropEnd::LastPage;
+  else lastDropEnd_ = ended == PageRun::Ended::Cancelled || unloaded_ ? DropEnd::Interrupted : DropEnd::Finished;
   SetBusy(false);
   btnJPG.setEnabled(true);
   btnBMP.setEnabled(true);
@@ -110,20 +118,26 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   handBackFreeMemory();
 }
 
-// The page is full: saved at once or after a question, or emptied unsaved on No. False when the
-// drop must stop: the page could not be written (it stays on the canvas, the page number
-// unchanged) or the page number cannot advance.
-bool Form1::handleFullPage() {
-  PageTurn turn = PageTurn::Turned;
-  if (chkAutoSave.value() == 1)
-    turn = AutoSavePage();
-  else if (questions_.saveFullPage())
-    turn = AutoSavePage();
-  else
-    btnSet_Click();
-  if (turn == PageTurn::NotWritten) return false;
-  CellCount = 0;
-  return turn == PageTurn::Turned;
+// A page run over the canvas as it stands: its page number, its filled cells, the save settings
+// of the window.
+PageRun::Settings Form1::runFromCanvas() {
+  output_.files().naming() = pageNaming();
+  output_.choose({autoSaveFormat(), false, dropOptions_.pageIndex});
+  return {CellsPerPage, number_text::readInt16(textPage.text()).value_or(1), chkAutoSave.value() == 1, Slider1.value(),
+          CellCount};
+}
+
+// Saved, the page number advances and the canvas empties; emptied unsaved on No (or kept out of
+// a file of its name), the grid is applied again as the designed window does.
+void Form1::followPageTurns(PageRun& run) {
+  run.onPageTurned = [this, &run](PageRun::Turn turn) {
+    CellCount = 0;
+    if (turn != PageRun::Turn::Saved) btnSet_Click();
+    if (turn == PageRun::Turn::Declined) return;
+    ui_.doEvents();
+    textPage.setText(number_text::formatDecimal(run.pageNumber()));
+    Image2.setPicture(&PicThumDest);
+  };
 }
 
 void Form1::SetBusy(const bool& busy) {
@@ -135,21 +149,18 @@ void Form1::SetBusy(const bool& busy) {
   emit events.busyChanged(busy);
 }
 
-// Saves the full page in the selected format, then advances the page number and empties the
-// canvas. A page that cannot be written may go to another folder the user picks; declined, it
-// stays on the canvas. The last page number cannot advance: the drop stops there rather than
-// start again at page 1 over the first page.
+// Saves the page on the canvas in the automatic format, full or not, then advances the page
+// number and empties the canvas. A page that cannot be written may go to another folder the user
+// picks; declined, it stays on the canvas. The last page number cannot advance: the drop stops
+// there rather than start again at page 1 over the first page.
 Form1::PageTurn Form1::AutoSavePage() {
-  if (saveInAutoSaveFormat() == SaveOutcome::Failed) return PageTurn::NotWritten;
-  ui_.doEvents();
-  const auto page = number_text::readInt16(textPage.text()).value_or(1);
-  const bool lastPage = page == 32767;
-  if (!lastPage) textPage.setText(number_text::formatDecimal(page + 1));
-  PicThumDest.clearPicture();
-  Image2.setPicture(&PicThumDest);
-  if (!lastPage) return PageTurn::Turned;
-  questions_.lastPageReached();
-  return PageTurn::LastPage;
+  CancelToken neverCancelled;
+  PageRun run(composer_, output_, questions_, neverCancelled, runFromCanvas());
+  followPageTurns(run);
+  const PageRun::Ended ended = run.turnPartialPage();
+  CellCount = std::int16_t(run.cellCount());
+  if (ended == PageRun::Ended::PageNotWritten) return PageTurn::NotWritten;
+  return ended == PageRun::Ended::LastPage ? PageTurn::LastPage : PageTurn::Turned;
 }
 
 void Form1::btnCancel_Click() {

@@ -3,6 +3,8 @@
 #include "controls/Controls.h"
 #include "engine/compose/PageComposer.h"
 #include "engine/options/PageOptions.h"
+#include "engine/page/GridFields.h"
+#include "engine/run/PageRun.h"
 #include "engine/sinks/PageOutput.h"
 #include "window/FormPageQuestions.h"
 #include "window/WindowEvents.h"
@@ -162,6 +164,11 @@ class Form1 {
   bool Image2_OLEDragOver(const QStringList& paths, bool offersFileList);
   void Image2_OLEDragDrop(const QStringList& paths, bool offersFileList);
   bool busy() const { return busy_; }
+  // How the last drop ended: every file dealt with; stopped by a page that could not be written
+  // (it stays on the canvas) or by the last page number there is; or cut short by the close box
+  // or CANCEL before its last file counted.
+  enum class DropEnd { Finished, PageStuck, LastPage, Interrupted };
+  DropEnd lastDropEnd() const { return lastDropEnd_; }
   void btnCancel_Click();
   // The menu bar's ways in: the files or the folder the user chooses go in as a drop of them.
   void mnuAddFiles_Click();
@@ -206,7 +213,8 @@ class Form1 {
   // (the page stays on the canvas), or saved as the last page number there is.
   enum class PageTurn { Turned, NotWritten, LastPage };
   PageTurn AutoSavePage();
-  bool handleFullPage();
+  PageRun::Settings runFromCanvas();
+  void followPageTurns(PageRun& run);
   // The engine's view of where pages go and of the page on the canvas, from the controls.
   PageNaming pageNaming() const;
   FullPage fullPage() const;
@@ -219,8 +227,7 @@ class Form1 {
   // Panel 1 after the grid was applied: the zero-cell note, or the invitation to drop once the
   // note no longer applies.
   void showDropReadiness();
-  void sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner);
-  void countFieldChanged(TextBox& field, const std::function<void()>& writePartner);
+  void gridFieldChanged(GridFields::Field field);
 
   std::int16_t CellsPerPage = 0;
   std::int16_t CellCount = 0;
@@ -234,6 +241,7 @@ class Form1 {
   QHash<QString, Control*> controls_;
   MousePointer mousePointer_ = MousePointer::Default;
   bool busy_ = false;
+  DropEnd lastDropEnd_ = DropEnd::Finished;
   bool unloaded_ = false;
   bool zeroCellShown_ = false;
   PageDesign pageDesign_;

@@ -10,20 +10,20 @@ namespace {
 
 float pixelsOf(int twips) { return float(twips / window_design::TwipsPerPixel); }
 
-struct GridFields {
+struct GridNumbers {
   std::int32_t sizeX, sizeY;
   std::int16_t columns, rows;
 };
 
 // The four grid fields as numbers; nothing when one does not read (the field handlers keep
 // them readable, so this only guards against what they cannot prevent).
-std::optional<GridFields> readGrid(const TextBox& sizeX, const TextBox& sizeY, const TextBox& columns, const TextBox& rows) {
+std::optional<GridNumbers> readGrid(const TextBox& sizeX, const TextBox& sizeY, const TextBox& columns, const TextBox& rows) {
   const auto sx = number_text::readInt32(sizeX.text());
   const auto sy = number_text::readInt32(sizeY.text());
   const auto t = number_text::readInt16(columns.text());
   const auto y = number_text::readInt16(rows.text());
   if (!sx || !sy || !t || !y) return std::nullopt;
-  return GridFields{*sx, *sy, *t, *y};
+  return GridNumbers{*sx, *sy, *t, *y};
 }
 
 }  // namespace

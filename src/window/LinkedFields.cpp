@@ -1,87 +1,59 @@
 #include "window/Form1.h"
-#include "engine/page/LinkedValues.h"
+#include "engine/page/GridFields.h"
 #include "platform/NumberText.h"
 
-// The six grid fields keep picture size = cell size x count in each direction. A handler that
-// writes another grid field sets SkipNextChange right before that one write; the partner's handler
-// (always a size field's) then only clears the flag. When the partner value does not fit 16 bits
+// The six grid fields follow the grid's rules (GridFields) from their change events: a handler
+// that writes another grid field sets SkipNextChange right before that one write, and the
+// partner's handler then only clears the flag. When the partner value does not fit 16 bits
 // nothing is written and the flag stays set, so the next size-field change is swallowed: kept as
 // the window has always behaved.
 
 namespace {
+
+using Field = GridFields::Field;
 
 bool readsAsPositive(const QString& text) {
   const auto value = number_text::readInt16(text);
   return value && *value >= 1;
 }
 
-void writeIfRepresentable(TextBox& field, std::optional<std::int16_t> value) {
-  if (value) field.setText(number_text::formatDecimal(*value));
-}
+// The grid fields as the rules see them: writing one fires its change event.
+class GridTextBoxes : public GridFields::Texts {
+ public:
+  explicit GridTextBoxes(Form1& form) : form_(form) {}
+  QString text(Field field) const override { return box(field).text(); }
+  void write(Field field, const QString& text) override { box(field).setText(text); }
+
+ private:
+  TextBox& box(Field field) const {
+    switch (field) {
+      case Field::SizeX: return form_.textSizeX;
+      case Field::SizeY: return form_.textSizeY;
+      case Field::CellWidth: return form_.textThWidth;
+      case Field::CellHeight: return form_.textThHeight;
+      case Field::Columns: return form_.textTATE;
+      case Field::Rows: break;
+    }
+    return form_.textYOKO;
+  }
+  Form1& form_;
+};
 
 }  // namespace
 
-void Form1::sizeFieldChanged(TextBox& field, const QString& replacement, const std::function<void()>& writePartner) {
-  if (SkipNextChange) {
-    SkipNextChange = false;
-    return;
-  }
-  if (!readsAsPositive(field.text())) field.setText(replacement);
+void Form1::gridFieldChanged(GridFields::Field field) {
+  GridTextBoxes boxes(*this);
+  if (!GridFields::changed(field, boxes, CmbSettei.listIndex(), SkipNextChange)) return;
   SettingsDirty = true;
-  SkipNextChange = true;
-  writePartner();
   DrawLayoutPreview();
 }
 
-void Form1::countFieldChanged(TextBox& field, const std::function<void()>& writePartner) {
-  if (!readsAsPositive(field.text())) field.setText(QStringLiteral("4"));
-  SettingsDirty = true;
-  SkipNextChange = true;
-  writePartner();
-  DrawLayoutPreview();
-}
-
-void Form1::textSizeX_Change() {
-  sizeFieldChanged(textSizeX, QStringLiteral("640"), [this] {
-    writeIfRepresentable(textThWidth, linked_values::quotient(textSizeX.text(), textTATE.text()));
-  });
-}
-
-void Form1::textSizeY_Change() {
-  sizeFieldChanged(textSizeY, QStringLiteral("1"), [this] {
-    writeIfRepresentable(textThHeight, linked_values::quotient(textSizeY.text(), textYOKO.text()));
-  });
-}
-
-void Form1::textThWidth_Change() {
-  sizeFieldChanged(textThWidth, QStringLiteral("160"), [this] {
-    writeIfRepresentable(textSizeX, linked_values::integerProduct(textThWidth.text(), textTATE.text()));
-  });
-}
-
-void Form1::textThHeight_Change() {
-  sizeFieldChanged(textThHeight, QStringLiteral("120"), [this] {
-    writeIfRepresentable(textSizeY, linked_values::realProduct(textYOKO.text(), textThHeight.text()));
-  });
-}
-
-void Form1::textTATE_Change() {
-  countFieldChanged(textTATE, [this] {
-    if (CmbSettei.listIndex() == 0)
-      writeIfRepresentable(textThWidth, linked_values::quotient(textSizeX.text(), textTATE.text()));
-    else
-      writeIfRepresentable(textSizeX, linked_values::integerProduct(textThWidth.text(), textTATE.text()));
-  });
-}
-
-void Form1::textYOKO_Change() {
-  countFieldChanged(textYOKO, [this] {
-    if (CmbSettei.listIndex() == 0)
-      writeIfRepresentable(textThHeight, linked_values::quotient(textSizeY.text(), textYOKO.text()));
-    else
-      writeIfRepresentable(textSizeY, linked_values::realProduct(textYOKO.text(), textThHeight.text()));
-  });
-}
+void Form1::textSizeX_Change() { gridFieldChanged(Field::SizeX); }
+void Form1::textSizeY_Change() { gridFieldChanged(Field::SizeY); }
+void Form1::textThWidth_Change() { gridFieldChanged(Field::CellWidth); }
+void Form1::textThHeight_Change() { gridFieldChanged(Field::CellHeight); }
+void Form1::textTATE_Change() { gridFieldChanged(Field::Columns); }
+void Form1::textYOKO_Change() { gridFieldChanged(Field::Rows); }
 
 void Form1::textKetasu_Change() {
   const auto digits = number_text::readInt16(textKetasu.text());

@@ -1,14 +1,14 @@
 #include "window/LiveFolder.h"
 
-#include "window/Form1.h"
 #include "engine/feeds/FeedTexts.h"
+#include "platform/FilePathCommands.h"
+#include "window/Form1.h"
 #include "window/LiveFolderTexts.h"
 #include "window/PageResume.h"
 #include "window/WindowTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <QTimer>
 
 namespace {
@@ -18,53 +18,50 @@ constexpr int kBusyRetryMs = 100;
 }  // namespace
 
 LiveFolder::LiveFolder(Form1& form, FolderWatcher::Timing timing, const QString& keptPagePath)
-    : form_(form), feed_(timing), keptPagePath_(keptPagePath),
-      journalPath_(QFileInfo(keptPagePath).absoluteDir().filePath(QStringLiteral("watch-journal"))) {
-  feed_.onWaiting = [this] { placeWaiting(); };
-  feed_.onFolderGone = [this] {
-    folderGone_ = true;
-    stop();
-  };
-}
+    : form_(form), timing_(timing), keptPagePath_(keptPagePath) {}
 
 // Leaves the form's controls alone: at the window's end their views may be gone already.
 LiveFolder::~LiveFolder() {
-  feed_.stop();
   for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
 }
 
 bool LiveFolder::start(const QString& folder) {
-  if (running_) return false;
-  folder_ = folder;
-  if (const QString reason = feed_.start(folder, knownNames()); !reason.isEmpty()) {
-    form_.StatusBar1.setPanelText(1, feed_texts::cannotWatch(folder, reason));
+  if (active()) return false;
+  session_.emplace(static_cast<WatchedPage&>(*this), WatchSession::Setup{folder, keptPagePath_,
+                                              QFileInfo(keptPagePath_).absoluteDir().filePath(QStringLiteral("watch-journal")),
+                                              form_.dropOptions().placeExisting,
+                                              /*keptPageIsTheWatchs=*/false, timing_});
+  session_->onWaiting = [this] { placeWaiting(); };
+  session_->onEnded = [this] { finish(); };
+  QString problem = session_->open();
+  if (!problem.isEmpty()) problem = feed_texts::cannotWatch(folder, problem);
+  else problem = session_->watch();
+  if (!problem.isEmpty()) {
+    form_.StatusBar1.setPanelText(1, problem);
     return false;
   }
-  running_ = true;
-  stopAsked_ = folderGone_ = false;
   unreadable_ = 0;
   lastInPart_.clear();
-  alreadyThereNote_ = leftAlone_ > 0 ? live_texts::alreadyThere(leftAlone_) : QString();
+  alreadyThereNote_ = session_->leftAlone() > 0 ? live_texts::alreadyThere(session_->leftAlone()) : QString();
+  // The pages go where the files come from from the first one on, as after a drop of them: the
+  // folder the window last saved into may not be there at all.
+  form_.textFolder.setText(AddBackslash(QDir::toNativeSeparators(folder)));
   WindowEvents& events = form_.events;
   connections_ = {
       QObject::connect(&events, &WindowEvents::stopWatchingRequested, &events, [this] { stop(); }),
       QObject::connect(&events, &WindowEvents::pageWritten, &events,
-                       [this](const QString& path) {
-                         feed_.written(path);
-                         if (QFileInfo(path).absolutePath() == QDir(folder_).absolutePath())
-                           journal_.record(QDir(folder_).relativeFilePath(path));
-                       }),
+                       [this](const QString& path) { session_->pageWritten(path); }),
       // Counted by what the drop reports, so a page declined and emptied is never taken for a
       // file that could not be read.
       QObject::connect(&events, &WindowEvents::unreadable, &events,
                        [this](const QString&, const QString&) {
-                         if (!placing_) return;
+                         if (!session_->placing()) return;
                          ++unreadable_;
                          unreadableInDrop_ = true;
                        }),
       QObject::connect(&events, &WindowEvents::placedInPart, &events,
                        [this](const QString& path, const QString&) {
-                         if (!placing_) return;
+                         if (!session_->placing()) return;
                          lastInPart_ = QFileInfo(path).fileName();
                          unreadableInDrop_ = true;
                        }),
@@ -75,64 +72,58 @@ bool LiveFolder::start(const QString& folder) {
 }
 
 void LiveFolder::stop() {
-  if (!running_) return;
-  stopAsked_ = true;
-  feed_.stop();
-  if (!placing_) finish();
+  if (session_) session_->stop();
 }
 
 // Waits while a drop runs (the watch may start during one); its files are placed after it.
 void LiveFolder::placeWaiting() {
-  if (placing_ || !running_) return;
+  if (!active() || session_->placing()) return;
   if (form_.busy()) {
     QTimer::singleShot(kBusyRetryMs, &guard_, [this] { placeWaiting(); });
     return;
   }
-  placing_ = true;
-  while (feed_.waiting() && !stopAsked_ && !form_.unloaded()) {
-    unreadableInDrop_ = false;
-    const QString path = feed_.takeNext();
-    form_.Image2_OLEDragDrop({path}, true);
-    fileDone(path);
-    if (form_.unloaded()) break;
-    showStatus(unreadableInDrop_ ? form_.StatusBar1.panelToolTip(1) : QString());
-  }
-  placing_ = false;
-  if (stopAsked_) finish();
+  session_->placeWaiting();
 }
 
-std::optional<QSet<QString>> LiveFolder::knownNames() {
-  WatchJournal::Start start = journal_.start(journalPath_, folder_, form_.dropOptions().placeExisting);
-  leftAlone_ = start.leftAlone;
-  if (start.carriedOn) {
-    for (const PlacedCell& cell : form_.filledCells()) start.known.insert(QDir(folder_).relativeFilePath(cell.path));
-    if (const PageStateRead kept = readPageState(keptPagePath_); kept.state && !kept.state->lastFile.isEmpty())
-      start.known.insert(QDir(folder_).relativeFilePath(kept.state->lastFile));
+WatchedPage::Placed LiveFolder::place(const QString& path) {
+  unreadableInDrop_ = false;
+  form_.Image2_OLEDragDrop({path}, true);
+  switch (form_.lastDropEnd()) {
+    case Form1::DropEnd::Finished:
+      break;
+    case Form1::DropEnd::PageStuck:
+      return Placed::PageStuck;
+    case Form1::DropEnd::LastPage:
+      session_->stop();
+      return Placed::Done;
+    case Form1::DropEnd::Interrupted:
+      return Placed::Interrupted;
   }
-  return start.known;
+  showStatus(unreadableInDrop_ ? form_.StatusBar1.panelToolTip(1) : QString());
+  return Placed::Done;
 }
 
-// The page is kept, naming the file just dealt with, before the name goes into the journal: a
-// stop between the two leaves a name the journal lacks but the kept page has, and the next start
-// knows it from there; never a name recorded for a file that no page shows.
-void LiveFolder::fileDone(const QString& path) {
-  keepPageForNextStart(form_, keptPagePath_, path);
-  journal_.record(QDir(folder_).relativeFilePath(path));
-}
+PageState LiveFolder::state() const { return keptPageOf(form_); }
 
 void LiveFolder::finish() {
-  running_ = false;
   for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
   connections_.clear();
-  form_.setWatching(false);
-  // The pages the watch gathered into a PDF are one file, written now.
-  if (!form_.unloaded()) form_.finishPdf();
-  form_.StatusBar1.setPanelText(1, folderGone_ ? feed_texts::folderGone(folder_) : live_texts::watchStopped(folder_));
-  if (onEnded) onEnded(folderGone_);
+  // Closing, the window stays watching to the end: the page kept for the next start then keeps
+  // its number even when no cell is filled.
+  if (!form_.unloaded()) form_.setWatching(false);
+  // The pages the watch gathered into a PDF are one file, written now, also as the window closes.
+  form_.finishPdf();
+  if (!form_.unloaded()) {
+    QString status = live_texts::watchStopped(session_->folder());
+    if (session_->folderGone()) status = feed_texts::folderGone(session_->folder());
+    else if (!session_->failure().isEmpty()) status = session_->failure();
+    form_.StatusBar1.setPanelText(1, status);
+  }
+  if (onEnded) onEnded(session_->folderGone());
 }
 
 void LiveFolder::showStatus(const QString& lastNote) {
-  QStringList shown{live_texts::watching(folder_)};
+  QStringList shown{live_texts::watching(session_->folder())};
   if (!alreadyThereNote_.isEmpty()) shown << alreadyThereNote_;
   if (unreadable_ > 0) shown << window_texts::unreadableCount(unreadable_);
   if (!lastInPart_.isEmpty()) shown << live_texts::placedInPart(lastInPart_);

@@ -18,13 +18,7 @@ QSize cellOf(const Form1& form) { return fieldPair(form.textThWidth, form.textTh
 
 }  // namespace
 
-QString keepPageForNextStart(const Form1& form, const QString& statePath, const QString& lastFile) {
-  // While a folder is watched the page number is kept even with no cell filled, so the watch
-  // started again goes on with the next page rather than meet its own first pages.
-  if (form.cellCount() == 0 && !form.watching()) {
-    forgetPageState(statePath);
-    return {};
-  }
+PageState keptPageOf(const Form1& form) {
   PageState state;
   state.page = number_text::readInt16(form.textPage.text()).value_or(1);
   state.folder = form.textFolder.text();
@@ -32,8 +26,17 @@ QString keepPageForNextStart(const Form1& form, const QString& statePath, const 
   state.cell = cellOf(form);
   state.filled = form.cellCount();
   state.cells = form.filledCells();
-  state.lastFile = lastFile;
-  return writePageState(statePath, state);
+  return state;
+}
+
+QString keepPageForNextStart(const Form1& form, const QString& statePath) {
+  // While a folder is watched the page number is kept even with no cell filled, so the watch
+  // started again goes on with the next page rather than meet its own first pages.
+  if (form.cellCount() == 0 && !form.watching()) {
+    forgetPageState(statePath);
+    return {};
+  }
+  return writePageState(statePath, keptPageOf(form));
 }
 
 void resumeKeptPage(Form1& form, const QString& statePath) {

@@ -92,6 +92,22 @@ TEST_F(Watching, PlacesArrivingFilesAsDroppedAndSavesFullPages) {
   EXPECT_TRUE(ui.questions().empty());
 }
 
+// A PDF of a watch's pages is written however the watch ends, the window closing included; the
+// pages go into the watched folder from the first, whatever the save folder held before.
+TEST_F(Watching, ThePdfOfTheWatchIsWrittenWhenTheWindowCloses) {
+  form->textFolder.setText(QDir(temp.path()).filePath("absent") + u'/');
+  form->chooseAutoSaveFormat(PageFormat::Pdf);
+  ASSERT_TRUE(live.start(watched));
+  EXPECT_EQ(QDir(form->textFolder.text()), QDir(watched));
+  for (int i = 0; i < 5; ++i) arrive(QStringLiteral("p%1.png").arg(i), kColours[i]);
+  ASSERT_TRUE(waitFor([&] { return form->cellCount() == 1 && form->textPage.text() == "2"; }));
+  form->Form_Unload();
+  live.stop();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(pagesSaved(), QStringList{"Quiltra001-001.pdf"});
+  EXPECT_EQ(form->cellCount(), 1) << "the page being built stays, to be kept for the next start";
+}
+
 TEST_F(Watching, WithAutoSaveOffTheFullPageIsAskedAbout) {
   form->chkAutoSave.setValue(0);
   ui.answer({true});

@@ -1,4 +1,4 @@
-#include "engine/feeds/WatchJournal.h"
+#include "engine/watch/WatchJournal.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -7,4 +7,6 @@
 namespace feed_texts {
 QString folderGone(const QString& folder);
 QString cannotWatch(const QString& folder, const QString& reason);
+// A watch ends when what keeps its files safe (the kept page, its journal) cannot be written.
+QString notWritten(const QString& path, const QString& reason);
 }  // namespace feed_texts

@@ -5,6 +5,8 @@
 
 namespace {
 
+using Field = GridFields::Field;
+
 bool readsAsPositive(const QString& text) {
   const auto value = number_text::readInt16(text);
   return value && *value >= 1;
@@ -17,65 +19,64 @@ std::optional<QSize> pairOf(const QString& first, const QString& second, bool wi
   return QSize(*a, *b);
 }
 
-}  // namespace
-
-QString& GridFields::at(Field field) {
-  switch (field) {
-    case Field::SizeX: return sizeX_;
-    case Field::SizeY: return sizeY_;
-    case Field::CellWidth: return cellWidth_;
-    case Field::CellHeight: return cellHeight_;
-    case Field::Columns: return columns_;
-    case Field::Rows: break;
-  }
-  return rows_;
-}
-
-const QString& GridFields::text(Field field) const { return const_cast<GridFields*>(this)->at(field); }
-
-void GridFields::write(Field field, const QString& text) {
-  at(field) = text;
-  switch (field) {
-    case Field::SizeX: return sizeWritten(field, QStringLiteral("640"), Field::CellWidth);
-    case Field::SizeY: return sizeWritten(field, QStringLiteral("1"), Field::CellHeight);
-    case Field::CellWidth: return sizeWritten(field, QStringLiteral("160"), Field::SizeX);
-    case Field::CellHeight: return sizeWritten(field, QStringLiteral("120"), Field::SizeY);
-    case Field::Columns: return countWritten(field, Field::CellWidth, Field::SizeX);
-    case Field::Rows: return countWritten(field, Field::CellHeight, Field::SizeY);
-  }
-}
-
-void GridFields::sizeWritten(Field field, const QString& fallback, Field partner) {
-  if (skipNext_) {
-    skipNext_ = false;
-    return;
-  }
-  if (!readsAsPositive(at(field))) at(field) = fallback;
-  skipNext_ = true;
-  writePartner(partner);
-}
-
-void GridFields::countWritten(Field field, Field partnerInPageMode, Field partnerInCellMode) {
-  if (!readsAsPositive(at(field))) at(field) = QStringLiteral("4");
-  skipNext_ = true;
-  writePartner(mode_ == 0 ? partnerInPageMode : partnerInCellMode);
-}
-
-// The partner is always a size field: written, its own rule only clears the flag.
-void GridFields::writePartner(Field partner) {
+// The partner is always a size field: written, its own rule only clears the flag. A value beyond
+// 16 bits is not written, so the flag stays.
+void writePartner(Field partner, GridFields::Texts& texts) {
+  const auto text = [&](Field field) { return texts.text(field); };
   std::optional<std::int16_t> value;
   switch (partner) {
-    case Field::CellWidth: value = linked_values::quotient(sizeX_, columns_); break;
-    case Field::CellHeight: value = linked_values::quotient(sizeY_, rows_); break;
-    case Field::SizeX: value = linked_values::integerProduct(cellWidth_, columns_); break;
-    case Field::SizeY: value = linked_values::realProduct(rows_, cellHeight_); break;
+    case Field::CellWidth: value = linked_values::quotient(text(Field::SizeX), text(Field::Columns)); break;
+    case Field::CellHeight: value = linked_values::quotient(text(Field::SizeY), text(Field::Rows)); break;
+    case Field::SizeX: value = linked_values::integerProduct(text(Field::CellWidth), text(Field::Columns)); break;
+    case Field::SizeY: value = linked_values::realProduct(text(Field::Rows), text(Field::CellHeight)); break;
     default: return;
   }
-  if (!value) return;
-  at(partner) = number_text::formatDecimal(*value);
-  skipNext_ = false;
+  if (value) texts.write(partner, number_text::formatDecimal(*value));
 }
 
-std::optional<QSize> GridFields::page() const { return pairOf(sizeX_, sizeY_, true); }
-std::optional<QSize> GridFields::cell() const { return pairOf(cellWidth_, cellHeight_, true); }
-std::optional<QSize> GridFields::grid() const { return pairOf(columns_, rows_, false); }
+struct SizeRule {
+  QString fallback;
+  Field partner;
+};
+
+SizeRule sizeRule(Field field) {
+  switch (field) {
+    case Field::SizeX: return {QStringLiteral("640"), Field::CellWidth};
+    case Field::SizeY: return {QStringLiteral("1"), Field::CellHeight};
+    case Field::CellWidth: return {QStringLiteral("160"), Field::SizeX};
+    default: return {QStringLiteral("120"), Field::SizeY};
+  }
+}
+
+}  // namespace
+
+bool GridFields::changed(Field field, Texts& texts, int mode, bool& skipNext) {
+  if (field == Field::Columns || field == Field::Rows) {
+    if (!readsAsPositive(texts.text(field))) texts.write(field, QStringLiteral("4"));
+    skipNext = true;
+    const bool columns = field == Field::Columns;
+    if (mode == 0) writePartner(columns ? Field::CellWidth : Field::CellHeight, texts);
+    else writePartner(columns ? Field::SizeX : Field::SizeY, texts);
+    return true;
+  }
+  if (skipNext) {
+    skipNext = false;
+    return false;
+  }
+  const SizeRule rule = sizeRule(field);
+  if (!readsAsPositive(texts.text(field))) texts.write(field, rule.fallback);
+  skipNext = true;
+  writePartner(rule.partner, texts);
+  return true;
+}
+
+QString GridFields::Strings::text(Field field) const { return texts[int(field)]; }
+
+void GridFields::Strings::write(Field field, const QString& text) {
+  texts[int(field)] = text;
+  changed(field, *this, mode, skipNext);
+}
+
+std::optional<QSize> GridFields::page() const { return pairOf(text(Field::SizeX), text(Field::SizeY), true); }
+std::optional<QSize> GridFields::cell() const { return pairOf(text(Field::CellWidth), text(Field::CellHeight), true); }
+std::optional<QSize> GridFields::grid() const { return pairOf(text(Field::Columns), text(Field::Rows), false); }

@@ -10,13 +10,16 @@
 PageRun::PageRun(PageComposer& composer, PageOutput& output, PageQuestions& questions, CancelToken& cancel,
                  const Settings& settings)
     : composer_(composer), output_(output), questions_(questions), cancel_(cancel), settings_(settings),
-      page_(settings.firstPage) {
-  composer_.restartNumbering();
-}
+      page_(settings.firstPage), cellCount_(settings.filled) {}
 
 PageRun::Ended PageRun::place(const QStringList& paths, Feed feed) {
-  if (stuck_) return Ended::PageNotWritten;
-  const QList<PictureFile> cells = cellFilesOf(paths, composer_.design().videoFrames);
+  return place(cellFilesOf(paths, composer_.design().videoFrames), feed);
+}
+
+PageRun::Ended PageRun::place(const QList<PictureFile>& cells, Feed feed) {
+  handled_ = 0;
+  if (cellCount_ >= settings_.cellsPerPage)
+    if (const Ended turned = turnPage(); turned != Ended::AllPlaced) return turned;
   if (feed == Feed::Drop) composer_.countDropPages(page_, cellCount_, cells.size(), settings_.cellsPerPage);
   else composer_.forgetDropPages();
   composer_.expect(cells);
@@ -29,22 +32,26 @@ PageRun::Ended PageRun::place(const QStringList& paths, Feed feed) {
     const QString& path = cells[at].path;
     const PageComposer::Placement placement = composer_.place(cells[at], cellCount_, page_);
     if (!placement.placed) {
+      // The later frames of a video that fails would fail alike: they are passed over.
+      handled_ = at = nextFileAfter(cells, at);
       if (onUnreadable) onUnreadable(path, placement.reason);
       if (onFileDone) onFileDone(path);
-      at = nextFileAfter(cells, at);
       continue;
     }
+    handled_ = at + 1;
     if (!placement.reason.isEmpty() && onReadInPart) onReadInPart(path, placement.reason);
     if (onPlaced) onPlaced(path);
+    if (keepGoing && !keepGoing()) {
+      ended = Ended::Cancelled;
+      break;
+    }
     ++cellCount_;
     encodeFinishedRows();
     if (cellCount_ == settings_.cellsPerPage) {
       ended = turnPage();
-      if (ended != Ended::AllPlaced) {
-        stuck_ = true;
-        break;
-      }
+      if (ended != Ended::AllPlaced) break;
     }
+    if (onCounted) onCounted(path);
     if (endsItsFile(cells, at) && onFileDone) onFileDone(path);
     ++at;
   }
@@ -65,24 +72,37 @@ SinkResult PageRun::savePage() {
                                composer_.design().dpi, composer_.design().paper, composer_.design().title});
 }
 
-// The page is full: saved, or emptied unsaved when the answer is No. A page not written stays on
-// the canvas; the last page number there is cannot advance.
-PageRun::Ended PageRun::turnPage() {
-  if (settings_.autoSave || questions_.saveFullPage()) {
+// The page is full: saved, or emptied unsaved when the answer is No (its number then stays). A page
+// not written stays on the canvas; the last page number there is cannot advance.
+PageRun::Ended PageRun::turnPage(bool asked) {
+  Turn turn = Turn::Declined;
+  if (asked || settings_.autoSave || questions_.saveFullPage()) {
     const SaveOutcome outcome = savePage().outcome;
     if (outcome == SaveOutcome::Failed) return Ended::PageNotWritten;
     if (outcome == SaveOutcome::OverwriteDeclined && cancel_.requested()) return Ended::Cancelled;
+    turn = outcome == SaveOutcome::OverwriteDeclined ? Turn::OverwriteDeclined : Turn::Saved;
   }
   cellCount_ = 0;
   composer_.forgetCells();
   composer_.canvas().clearPicture();
   output_.files().setOwnPage(std::nullopt);
-  if (page_ == 32767) {
-    questions_.lastPageReached();
-    return Ended::LastPage;
-  }
-  ++page_;
-  return Ended::AllPlaced;
+  const bool lastPage = turn != Turn::Declined && page_ == 32767;
+  if (turn != Turn::Declined && !lastPage) ++page_;
+  if (onPageTurned) onPageTurned(turn);
+  if (!lastPage) return Ended::AllPlaced;
+  questions_.lastPageReached();
+  return Ended::LastPage;
+}
+
+void PageRun::carryOnFrom(std::int16_t page, int filled, int cellsPerPage) {
+  page_ = page;
+  cellCount_ = filled;
+  settings_.cellsPerPage = cellsPerPage;
+}
+
+PageRun::Ended PageRun::turnPartialPage() {
+  if (cellCount_ == 0) return Ended::AllPlaced;
+  return turnPage(/*asked=*/true);
 }
 
 SaveOutcome PageRun::savePartialPage() {
@@ -100,7 +120,7 @@ QStringList PageRun::resume(const PageState& state) {
     if (!composer_.place(cell.file(), cell.index, page_).placed) missing << cell.path;
   cellCount_ = state.filled;
   encodeFinishedRows();
-  if (cellCount_ >= settings_.cellsPerPage && turnPage() != Ended::AllPlaced) stuck_ = true;
+  if (cellCount_ >= settings_.cellsPerPage) turnPage();
   return missing;
 }
 
