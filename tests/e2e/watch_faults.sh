@@ -15,13 +15,13 @@
 #                 chmod does not stop root) after page 1: "read-only".
 #   out-removed   the output folder is removed after page 1 (p01, p02) with p03 on the page kept:
 #                 p04 fills page 2, which cannot be written, so the watch stops, status 2, its
-#                 message naming the page in that folder. Its journal and kept page went with it. The user
-#                 makes the folder again and starts the same watch. What a user expects then: not
-#                 a first start that leaves the watched folder's files alone (p03 and p04 were
-#                 never on a page the user has: they would be lost), and no page in the folder
-#                 written over. So p03, p04 and p05 (arriving then) are on exactly one page each
-#                 in the output folder; p01 and p02, whose page the user removed, on at most one
-#                 (placed again, or not).
+#                 message naming the file in that folder it could not write. Its journal and kept
+#                 page went with the folder. The user makes the folder again and starts the same
+#                 watch. What a user expects then: not a first start that leaves the files waiting
+#                 alone (p03 and p04 were never on a page the user has: they would be lost), and
+#                 no page written over. So p03, p04 and p05 (arriving then) are on exactly one
+#                 page each in the output folder; p01 and p02, whose page the user removed, on at
+#                 most one (placed again, or not).
 #   symlink       started on W, stopped with p03 on the page kept; p04 arrives; started again on
 #                 L, a symlink to W: the same watch carried on, not a first start: p04 placed
 #                 (not left alone) on the page kept.
@@ -32,7 +32,8 @@
 #                 next start's pages go on at 3, no page number left out.
 #   hard-link     a file hard-linked into the folder, complete the moment it appears, is placed
 #                 without waiting for the settle time of a file that does not read whole (10 s):
-#                 within 5 s. No timing knob exists to set a longer settle time.
+#                 within 9 s. The program has no knob for a longer settle time, which would tell
+#                 the two apart by more.
 #   window-fresh-settings
 #                 the window's first watch with no settings folder yet: p01 placed, the window
 #                 closed, p02 copied in, the same watch started again: p02 is placed (the journal
@@ -103,7 +104,6 @@ mended_and_started_again() {
   stop_watch TERM
   ((status == 0)) || fail "run $runs: status $status after SIGTERM"
 }
-mounted() { mountpoint -q "$1"; }
 
 case $row in
   disk-full)
@@ -120,9 +120,9 @@ case $row in
     ;;
   read-only)
     read_only() {
-      mount --bind "$O" "$O" 2>/dev/null && mount -o remount,bind,ro "$O" 2>/dev/null ||
-        skip "a read-only bind mount is not permitted here"
+      mount --bind "$O" "$O" 2>/dev/null || skip "a bind mount is not permitted here"
       mounts+=("$O")
+      mount -o remount,bind,ro "$O" 2>/dev/null || skip "a read-only bind mount is not permitted here"
     }
     fault_after_page_one read_only
     expect_stopped_by_itself "$O/" "read-only"
@@ -154,6 +154,7 @@ case $row in
     wait_for 30 shown_on_pages_all p05.jpg || fail "run $runs: p05.jpg was not placed"
     stop_watch TERM
     ((status == 0)) || fail "run $runs: status $status after SIGTERM"
+    ! run_log | grep -qi 'left alone' || fail "run $runs took the files that were waiting for ones there before a first start: $(run_log)"
     shown_on_pages || fail "$(cat "$work/shown.err")"
     for name in p03.jpg p04.jpg p05.jpg; do
       (($(grep -cxF "$name" "$work/shown") == 1)) || fail "$name is on $(grep -cxF "$name" "$work/shown") pages: $(xargs <"$work/shown")"
@@ -172,7 +173,7 @@ case $row in
     deliver p04.jpg
     start_watch "$work/link"
     wait_for 30 recorded_at_least 4 || fail "run 2, on $work/link: p04, arrived while stopped, was not placed"
-    ! run_log | grep -qi 'left alone\|already there' || fail "run 2, on the symlink, was taken for a first start: $(run_log)"
+    ! run_log | grep -qi 'left alone' || fail "run 2, on the symlink, was taken for a first start: $(run_log)"
     arrive p05.jpg
     stop_watch TERM
     check_pages jpg --indexed
@@ -210,10 +211,8 @@ case $row in
     batch_pages jpg
     start_watch
     arrive p01.jpg
-    ln "$photos/photo002.jpg" "$W/p02.jpg"
-    echo p02.jpg >>"$work/expected"
-    arrived=2
-    wait_for 5 recorded_at_least 2 || fail "the hard link was not placed within 5 s"
+    deliver p02.jpg ln
+    wait_for 9 recorded_at_least 2 || fail "the hard link was not placed within 9 s: it waited for the settle time"
     stop_watch TERM
     check_pages jpg --indexed
     ;;

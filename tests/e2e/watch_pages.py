@@ -303,7 +303,7 @@ def check(args):
         rects = even_rects(page.image, columns, rows)
         if page.rects is not None and page.rects != rects[: len(page.rects)]:
             problems.append(f"page {number}'s cells lie at {page.rects}, not on the even split {rects} "
-                            "the pages without a record are checked by")
+                            "by which the pages without a record are checked")
         # The cells' files under plain names of their own, which check_index opens whatever
         # bytes the real names hold.
         cells = []

@@ -4,6 +4,9 @@
 # The caller sets $pixquilt, $tools, $photos (made photos to copy in) and $grid (CxR), then
 # calls batch_watch or window_watch.
 
+for tool in python3 pdfinfo pdfimages; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see deps/debian-packages.txt)" >&2; exit 1; }
+done
 watch_session_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The watch without a window: its pages, kept page and journal in the pages folder.
@@ -85,8 +88,8 @@ files_recorded() {
 }
 recorded_at_least() { program_alive && (($(files_recorded) >= $1)); }
 
-# A photo is delivered under the name given, copied from the made photos in turn (or from the
-# file given); arrive waits until the journal lists it. The names of the files delivered, in the
+# A photo is delivered under the name given, copied from the made photos in turn (or hard-linked,
+# given ln); arrive waits until the journal lists it. The names of the files delivered, in the
 # order they must be placed, go into $work/expected; page_break ends a page there early.
 arrived=0
 : >"$work/expected"
@@ -95,7 +98,7 @@ photo_to_copy() {
   echo "${made[arrived % ${#made[@]}]}"
 }
 deliver() {
-  cp "${2:-$(photo_to_copy)}" "$watched/$1"
+  "${2:-cp}" "$(photo_to_copy)" "$watched/$1"
   printf '%s\n' "$1" >>"$work/expected"
   arrived=$((arrived + 1))
 }

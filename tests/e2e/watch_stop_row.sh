@@ -29,6 +29,8 @@
 #   watch_stops.sh exported.
 set -euo pipefail
 row=$1 pixquilt=$2 tools=$3 photos=$4
+[[ $row =~ ^(batch-(jpg|pdf)-(int|term|kill)|window-(jpg|pdf)-(cancel|close|kill))-(index|noindex)$ ]] ||
+  { echo "unknown row: $row" >&2; exit 2; }
 IFS=- read -r front format stop index <<<"$row"
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_session.sh"
@@ -44,6 +46,7 @@ if [ "$front" = batch ]; then
   batch_watch "$work/watched" "$work/pages" "${flags[@]}"
   clean_stop=TERM
 else
+  # Tate counts the columns, Yoko the rows.
   settings=(Yoko=1 Tate=2 SizeX=64 SizeY=24 ThWidth=32 ThHeight=24)
   [ "$index" = noindex ] || settings+=(Index=1)
   [ "$format" = jpg ] || settings+=(SaveFormat=pdf)
@@ -75,7 +78,6 @@ case $stop in
     stop_watch KILL
     ((status == 128 + 9)) || fail "status $status after SIGKILL"
     ;;
-  *) echo "unknown stop: $stop" >&2; exit 2 ;;
 esac
 # The batch's PDF holds the partly filled page, written at the stop: the next start begins a page.
 if [ "$front-$format" = batch-pdf ] && [ "$stop" != kill ]; then page_break; fi
@@ -87,10 +89,12 @@ arrive p07.jpg
 stop_watch "$clean_stop"
 ((status == 0)) || fail "run 2: status $status after the clean stop"
 
-check_pages "$format" $([ "$index" = noindex ] || echo --indexed)
+indexed=()
+[ "$index" = noindex ] || indexed=(--indexed)
+check_pages "$format" "${indexed[@]}"
 if [ "$format" = pdf ]; then
   want=$([ "$stop" = kill ] && echo 1 || echo 2)
-  (($(pdfs | wc -w) == want)) || fail "$want PDFs expected, one a run (the run killed and the next one PDF): $(pdfs)"
+  (($(pdfs | wc -w) == want)) || fail "$want PDFs expected, one a run and one for a run killed and the next: $(pdfs)"
   spooled=$(find "$work" -path '*pdf-pages*' -type f -printf '%P ')
   [ -z "$spooled" ] || fail "spooled pages left behind after the PDF was written: $spooled"
 fi
