@@ -233,9 +233,7 @@ case $case_name in
     ;;
   cancel)
     wait_for 90 page_at_least 1 || fail "no page was saved"
-    # CANCEL's place in the window: 4680,5640 twips, 1335x495, at 15 twips a pixel.
-    xdotool mousemove $((client_x + (4680 + 1335 / 2) / 15)) $((client_y + (5640 + 495 / 2) / 15))
-    xdotool click 1
+    press_cancel "$main_window"
     clicked_pages=$(page_count)
     # The drop stops at its next file; the page then in progress may be offered for saving.
     last=-1 still=0

@@ -90,6 +90,15 @@ no_window() { program_alive; ! has_window "$1"; }
 keys() { program_alive; xdotool key --clearmodifiers "$@"; }
 typed() { program_alive; xdotool type --clearmodifiers --delay 20 "$1"; }
 jpeg_saved() { program_alive; [ -s "$1" ] && file -b "$1" | grep -q '^JPEG image data'; }
+# CANCEL on the main window: 4680,5640 twips, 1335x495, at 15 twips a pixel, in the client area.
+press_cancel() {
+  local offset
+  program_alive
+  offset=$(client_offset "$1")
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + (4680 + 1335 / 2) / 15)) $((Y + offset + (5640 + 495 / 2) / 15))
+  xdotool click 1
+}
 
 # ファイル ▸ フォルダーを追加… on the main window: the folder's path typed into the chooser.
 # Without a window manager nobody gives the focus back to the window once a dialog is gone, and

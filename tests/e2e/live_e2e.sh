@@ -12,6 +12,7 @@
 #            window closed and started again: it holds page 2 with those 3 photos again
 set -euo pipefail
 case_name=$1 pixquilt=$2 tools=$3
+source "$(dirname "$0")/processes.sh"
 
 for tool in Xvfb xdotool python3; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (see deps/debian-packages.txt)" >&2; exit 1; }
@@ -64,8 +65,6 @@ export DISPLAY QT_QPA_PLATFORM=xcb
 
 window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(window_of "$1")" ]; }
-running() { kill -0 "$1" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-ended() { ! running "$1"; }
 start_program() {
   "$pixquilt" "$@" >>"$work/pixquilt.log" 2>&1 &
   program=$!
@@ -91,9 +90,7 @@ case $case_name in
     mkdir -p "$incoming" "$work/staging"
     cp "${made[0]}" "$incoming/there-before.jpg"
     start_program --watch "$incoming"
-    # The watch is set once the program holds an inotify watch.
-    watching() { grep -qs '^inotify wd:' /proc/"$program"/fdinfo/*; }
-    wait_for 15 watching || fail "the program did not start watching $incoming"
+    wait_for 15 holds_inotify_watch "$program" || fail "the program did not start watching $incoming"
     expected=() linked=()
     for ((i = 1; i <= 30; i++)); do
       name=$(printf 'arrived%02d.jpg' "$i") source=${made[i % ${#made[@]}]}

@@ -14,6 +14,7 @@
 set -euo pipefail
 pixquilt=$1 tools=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/processes.sh"
 
 command -v python3 >/dev/null || { echo "missing tool: python3" >&2; exit 1; }
 
@@ -70,8 +71,6 @@ state=$O/.Quiltra.watch-page.json
 python3 "$here/watch_pages.py" monitor "$O" "$cells" "$work/monitor.log" "$work/monitor.stop" &
 monitor=$!
 
-running() { kill -0 "$1" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-ended() { ! running "$1"; }
 alive() { running "$program" || fail "run $run: the program ended by itself"; }
 
 # The photos in the order they must be placed (settled so far); those of the current run in the

@@ -12,6 +12,7 @@ set -euo pipefail
 pixquilt=$1 tools=$2
 
 source "$(dirname "$0")/e2e_session.sh"
+source "$(dirname "$0")/processes.sh"
 command -v python3 >/dev/null || { echo "missing tool: python3" >&2; exit 1; }
 
 use_scratch_home
@@ -27,16 +28,13 @@ for suffix in mp4 mkv; do
 done
 start_display
 
-running() { kill -0 "$1" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-ended() { ! running "$1"; }
 alive() { running "$program" || fail "the program ended by itself"; }
 start_program() {
   "$pixquilt" --watch "$watched" >>"$work/pixquilt.log" 2>&1 &
   program=$!
   pids+=("$program")
   wait_for 30 has_window '^Pixquilt$' || fail "the program's window did not appear"
-  # The watch is set once the program holds an inotify watch.
-  watching() { alive; grep -qs '^inotify wd:' /proc/"$program"/fdinfo/*; }
+  watching() { alive && holds_inotify_watch "$program"; }
   wait_for 15 watching || fail "the program did not start watching $watched"
 }
 stop_program() {
