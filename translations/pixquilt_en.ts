@@ -516,6 +516,10 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
         <translation>!! Cannot watch %1: %2</translation>
     </message>
     <message>
+        <source>！！%1 を書き込めませんでした｡監視を終了しました: %2</source>
+        <translation>!! Could not write %1. The watch has ended: %2</translation>
+    </message>
+    <message>
         <source>ﾍﾟｰｼﾞの記録として読めません</source>
         <translation>not a record of a page</translation>
     </message>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The fault table: a watch meets a fault (the output disk full or read-only or removed, the folder
 # given through a symlink, names that are not UTF-8, a first watch with no settings yet, a PDF
-# ended by the window's close or SIGTERM, a PDF stopped right after a full page, a hard link);
+# ended by the window's close or SIGTERM, a PDF stopped right after a full page);
 # once the fault is mended and the watch started again, every file is on exactly one page. The
 # batch front end unless the row's name starts with window-.
 #
@@ -30,10 +30,6 @@
 #                 not UTF-8 is not taken for another, nor for ?1.jpg).
 #   pdf-numbers   a PDF watch stopped right after page 2 was full (nothing on the next page): the
 #                 next start's pages go on at 3, no page number left out.
-#   hard-link     a file hard-linked into the folder, complete the moment it appears, is placed
-#                 without waiting for the settle time of a file that does not read whole (10 s):
-#                 within 9 s. The program has no knob for a longer settle time, which would tell
-#                 the two apart by more.
 #   window-fresh-settings
 #                 the window's first watch with no settings folder yet: p01 placed, the window
 #                 closed, p02 copied in, the same watch started again: p02 is placed (the journal
@@ -206,15 +202,6 @@ case $row in
     stop_watch TERM
     [ -s "$O/Quiltra003-003.pdf" ] || fail "the next start's page is not page 3: $(ls "$O" | xargs)"
     check_pages pdf --indexed
-    ;;
-  hard-link)
-    batch_pages jpg
-    start_watch
-    arrive p01.jpg
-    deliver p02.jpg ln
-    wait_for 9 recorded_at_least 2 || fail "the hard link was not placed within 9 s: it waited for the settle time"
-    stop_watch TERM
-    check_pages jpg --indexed
     ;;
   window-fresh-settings)
     start_display

@@ -56,8 +56,7 @@ TEST_F(WatchedFolder, FilesThereAtTheStartAreCountedButNotReported) {
 }
 
 // A slow writer that pauses far longer than the stability time still holds the file open: it is
-// not taken until closed. A hard link, which nobody writes, is taken by stability; by the time it
-// is, a file judged by size alone would have been taken too.
+// not taken until closed, though a file judged by size alone would have been taken long before.
 TEST_F(WatchedFolder, AFileStillOpenForWritingIsNotTakenWhateverItsPauses) {
   const int writer = ::open(QFile::encodeName(path("watched/slow.jpg")).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   ASSERT_GE(writer, 0);
@@ -66,11 +65,31 @@ TEST_F(WatchedFolder, AFileStillOpenForWritingIsNotTakenWhateverItsPauses) {
   ASSERT_EQ(::link(QFile::encodeName(path("outside/linked.jpg")).constData(),
                    QFile::encodeName(path("watched/linked.jpg")).constData()), 0);
   ASSERT_TRUE(waitFor([&] { return hasArrived("linked.jpg"); }));
+  waitFor([] { return false; }, 300);  // six times the stability time
   EXPECT_FALSE(hasArrived("slow.jpg"));
   ASSERT_EQ(::write(writer, " and the rest", 13), 13);
   ::close(writer);
   ASSERT_TRUE(waitFor([&] { return hasArrived("slow.jpg"); }));
   EXPECT_EQ(QFileInfo(path("watched/slow.jpg")).size(), 23);
+}
+
+// A hard link brings a file written elsewhere: it is complete as it appears, not once it has stayed
+// unchanged for the stability time (a minute here).
+TEST(WatchedFolderLinks, AHardLinkIsCompleteAtOnce) {
+  QTemporaryDir temp;
+  const QDir root(temp.path());
+  ASSERT_TRUE(root.mkpath("watched"));
+  FolderWatcher watcher(wantedName, {10, 60000, 60000});
+  QStringList arrived;
+  watcher.onArrived = [&](const QString& file) { arrived << QFileInfo(file).fileName(); };
+  ASSERT_EQ(watcher.start(root.filePath("watched")), QString());
+  QFile outside(root.filePath("outside.jpg"));
+  ASSERT_TRUE(outside.open(QIODevice::WriteOnly) && outside.write("whole") == 5);
+  outside.close();
+  ASSERT_EQ(::link(QFile::encodeName(root.filePath("outside.jpg")).constData(),
+                   QFile::encodeName(root.filePath("watched/linked.jpg")).constData()), 0);
+  ASSERT_TRUE(waitFor([&] { return !arrived.isEmpty(); }, 20000)) << "it waited to be stable";
+  EXPECT_EQ(arrived, QStringList{"linked.jpg"});
 }
 
 // Renamed in, a file is whole at once; hundreds at once arrive each exactly once, in order.
