@@ -15,6 +15,9 @@ struct SampleCase {
   PageDesign design;
 };
 
+// A failing row shows its name, not its bytes.
+void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
+
 PageDesign designed(int gap, int margin, QRgb background, PageDesign::Fitting fitting, const char* caption,
                     const char* header, const char* footer) {
   PageDesign design;
@@ -65,6 +68,70 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"Texts", {600, 500}, {3, 2},
                                  designed(4, 8, qRgb(255, 255, 255), PageDesign::Fitting::Fit, "{w}×{h} #{n}",
                                           "ﾍﾟｰｼﾞ {page}", "- {page} -")}),
+    [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The default design with one drawing option changed.
+template <typename Change>
+PageDesign with(Change change) {
+  PageDesign design;
+  change(design);
+  return design;
+}
+
+}  // namespace
+
+// Each option of the design on its own, so that whatever a page draws of it the preview must draw
+// too. The texts use {n} and {page}, which the sample and the dropped file share.
+INSTANTIATE_TEST_SUITE_P(
+    EachOption, SamplePageMatchesTheWindow,
+    ::testing::Values(
+        SampleCase{"Gap", {500, 400}, {3, 2}, with([](PageDesign& d) { d.gap = 9; })},
+        SampleCase{"Margin", {500, 400}, {3, 2}, with([](PageDesign& d) { d.margin = 13; })},
+        SampleCase{"Background", {500, 400}, {3, 2}, with([](PageDesign& d) {
+                     d.gap = 5;
+                     d.background = QColor(20, 120, 60);
+                   })},
+        SampleCase{"Fit", {300, 500}, {2, 2}, with([](PageDesign& d) { d.fitting = PageDesign::Fitting::Fit; })},
+        SampleCase{"FillCropCentre", {300, 500}, {2, 2}, with([](PageDesign& d) {
+                     d.fitting = PageDesign::Fitting::Fill;
+                     d.crop = PageDesign::Crop::Centre;
+                   })},
+        SampleCase{"FillCropAttention", {300, 500}, {2, 2}, with([](PageDesign& d) {
+                     d.fitting = PageDesign::Fitting::Fill;
+                     d.crop = PageDesign::Crop::Attention;
+                   })},
+        // Longer than three lines of its cell: wrapped, then cut short.
+        SampleCase{"CaptionOfAFewLines", {400, 500}, {2, 2}, with([](PageDesign& d) {
+                     d.caption = QStringLiteral("ﾊﾞﾝｺﾞｳ {n} ﾉ ｼｬｼﾝ. ").repeated(12);
+                     d.captionLines = 3;
+                   })},
+        SampleCase{"CaptionSize", {500, 400}, {2, 2}, with([](PageDesign& d) {
+                     d.caption = QStringLiteral("#{n}");
+                     d.captionSize = 23;
+                   })},
+        SampleCase{"Font", {500, 400}, {2, 2}, with([](PageDesign& d) {
+                     d.caption = QStringLiteral("#{n} ({page})");
+                     d.font = QStringLiteral("DejaVu Serif");
+                   })},
+        SampleCase{"TextColour", {500, 400}, {2, 2}, with([](PageDesign& d) {
+                     d.caption = QStringLiteral("#{n}");
+                     d.textColour = QColor(240, 200, 20);
+                   })},
+        SampleCase{"Header", {500, 400}, {2, 2}, with([](PageDesign& d) { d.header = QStringLiteral("ﾍﾟｰｼﾞ {page}"); })},
+        SampleCase{"Footer", {500, 400}, {2, 2}, with([](PageDesign& d) { d.footer = QStringLiteral("- {page} -"); })},
+        SampleCase{"FrameLine", {500, 400}, {3, 2}, with([](PageDesign& d) { d.frame = 3; })},
+        SampleCase{"FrameColour", {500, 400}, {3, 2}, with([](PageDesign& d) {
+                     d.frame = 2;
+                     d.frameColour = QColor(200, 30, 30);
+                   })},
+        SampleCase{"FrameLineOfFilledCells", {500, 400}, {3, 2}, with([](PageDesign& d) {
+                     d.gap = 6;
+                     d.fitting = PageDesign::Fitting::Fill;
+                     d.frame = 5;
+                     d.frameColour = QColor(250, 250, 0);
+                   })}),
     [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
 TEST(SamplePage, GridWithoutCellsIsTheBackground) {

@@ -1,9 +1,8 @@
 #include "engine/compose/PageComposer.h"
 
-#include "engine/compose/CellDrawing.h"
 #include "engine/compose/DesignTexts.h"
+#include "engine/compose/PictureCell.h"
 #include "engine/page/DesignedFrame.h"
-#include "platform/PictureBox.h"
 #include "platform/PictureSource.h"
 
 #include <algorithm>
@@ -28,30 +27,20 @@ void PageComposer::stopExpecting() { pictures_.stop(); }
 PageComposer::Placement PageComposer::place(const PictureFile& file, int cellIndex, int pageNumber) {
   const LoadResult loaded = pictures_.load(file, drawArea());
   if (!loaded.ok()) return {false, loaded.error};
-  const QString& path = file.path;
-  const QRect cell = page_geometry::cellRect(frame_, cellIndex);
-  const QRect area = page_geometry::pictureRect(frame_, cellIndex);
-  drawPictureInArea(canvas_.imageForDrawing(cell), area, loaded.picture, design_, origin_, scratch_);
-  const QRect drawn = pictureDrawnRect(area, loaded.picture.natural, design_.fitting);
-  if (loaded.picture.video) drawFilmStripMark(canvas_.imageForDrawing(cell), drawn);
-  drawPictureFrame(canvas_.imageForDrawing(cell), drawn, design_.frame, design_.frameColour.rgb());
-  std::optional<double> videoSeconds;
-  if (loaded.picture.video) videoSeconds = loaded.picture.video->frameSeconds;
-  placed_.insert(cellIndex, {cellIndex, path, loaded.picture.natural, drawn, file.frame, videoSeconds});
   ++placedSinceStart_;
-  QRect changed = cell;
   PageDesign design = design_;
   if (file.frame.spread() && !design.caption.isEmpty() && !showsVideoFacts(design.caption))
     design.caption = QStringLiteral("{time}");
-  if (drawsTexts(design, cellIndex)) {
-    TemplateValues values = fileTemplateValues(path, loaded.picture, placedSinceStart_, pageNumber, QDate::currentDate(),
-                                               designTemplates(design, cellIndex));
+  const auto values = [&] {
+    TemplateValues values = fileTemplateValues(file.path, loaded.picture, placedSinceStart_, pageNumber,
+                                               QDate::currentDate(), designTemplates(design, cellIndex));
     values.pages = dropPages_;
-    // A caption stays in its cell; the header and footer, drawn with the first cell, do not.
-    QImage& page = cellIndex == 0 ? canvas_.imageForDrawing() : canvas_.imageForDrawing(cell);
-    changed |= drawDesignTexts(page, design, frame_, cellIndex, values);
-  }
-  canvas_.markChanged(changed);
+    return values;
+  };
+  const QRect drawn = drawPictureCell(canvas_, frame_, design, cellIndex, loaded.picture, values, origin_, scratch_);
+  std::optional<double> videoSeconds;
+  if (loaded.picture.video) videoSeconds = loaded.picture.video->frameSeconds;
+  placed_.insert(cellIndex, {cellIndex, file.path, loaded.picture.natural, drawn, file.frame, videoSeconds});
   return {true, loaded.note};
 }
 

@@ -1,7 +1,6 @@
 #include "engine/compose/SamplePage.h"
 
-#include "engine/compose/CellDrawing.h"
-#include "engine/compose/DesignTexts.h"
+#include "engine/compose/PictureCell.h"
 #include "engine/page/DesignedFrame.h"
 #include "platform/NumberText.h"
 #include "platform/PictureBox.h"
@@ -29,10 +28,10 @@ TemplateValues sampleValues(const QImage& photo, int number) {
 }  // namespace
 
 QImage samplePage(const PageDesign& design, QSize pageSize, int columns, int rows, const QImage& photo) {
-  QImage page(pageSize.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
   const QRgb background = design.background.rgb();
-  page.fill(background);
-  if (columns < 1 || rows < 1 || page.isNull()) return page;
+  PictureBox page(QStringLiteral("page"), background);
+  page.move(0, 0, pageSize.width(), pageSize.height());
+  if (columns < 1 || rows < 1 || photo.isNull() || page.image().isNull()) return page.image();
   // The cell size the grid fields would hold for this page: its share, rounded as they round it.
   const QSize plainCell(number_text::toInt32(double(pageSize.width()) / columns).value_or(0),
                         number_text::toInt32(double(pageSize.height()) / rows).value_or(0));
@@ -40,10 +39,7 @@ QImage samplePage(const PageDesign& design, QSize pageSize, int columns, int row
   const Picture picture = Picture::fromImage(photo);
   PictureBox origin(QStringLiteral("origin"), kFittingBackground, /*autoSize=*/true);
   PictureBox scratch(QStringLiteral("scratch"), background);
-  for (int index = 0; index < columns * rows; ++index) {
-    if (!photo.isNull())
-      drawPictureInArea(page, page_geometry::pictureRect(frame, index), picture, design, origin, scratch);
-    if (drawsTexts(design, index)) drawDesignTexts(page, design, frame, index, sampleValues(photo, index + 1));
-  }
-  return page;
+  for (int index = 0; index < columns * rows; ++index)
+    drawPictureCell(page, frame, design, index, picture, [&] { return sampleValues(photo, index + 1); }, origin, scratch);
+  return page.image();
 }
