@@ -14,6 +14,7 @@
 #include "engine/options/OptionTexts.h"
 #include "engine/page/GridTexts.h"
 #include "engine/run/CancelToken.h"
+#include "engine/sinks/LeftOverNotes.h"
 #include "engine/sinks/PageOutput.h"
 #include "platform/MemoryPages.h"
 #include "platform/PictureBox.h"
@@ -71,6 +72,8 @@ BatchOutcome runBatch(const BatchOptions& options, SettingsStore& storedSettings
   output.choose(setup.sink);
   PageRun run(composer, output, questions, cancel, setup.run);
   QStringList notes;
+  // A drop writes what a run killed before its end left gathered; a watch carries on with it.
+  if (!options.watchFolder) notes << leftOverNotes(output.takeUpLeftOver(LeftOver::WriteNow));
   std::optional<BatchWatch> watch;
   if (options.watchFolder) {
     watch.emplace(run, output, options, setup.options.drop.placeExisting, QSize(setup.frame.columns, setup.frame.rows),

@@ -5,6 +5,7 @@
 #include "engine/feeds/FeedTexts.h"
 #include "engine/run/PageRun.h"
 #include "engine/run/PageState.h"
+#include "engine/sinks/LeftOverNotes.h"
 #include "engine/sinks/PageOutput.h"
 #include "platform/StopSignals.h"
 
@@ -33,11 +34,16 @@ BatchWatch::BatchWatch(PageRun& run, PageOutput& output, const BatchOptions& opt
       session_(*this, {*options.watchFolder, statePath_, besideThePages(options, output, ".watch-journal"), placeExisting, true, {}}) {}
 
 QString BatchWatch::resume(QStringList& notes) {
+  // Taken up first: a kept page found full is saved at once, after them.
+  const LeftOverPages leftOver = output_.takeUpLeftOver(LeftOver::CarryOn);
+  notes << leftOverNotes(leftOver);
   const PageStateRead kept = readPageState(statePath_);
   if (!kept.problem.isEmpty()) notes << batch_texts::keptPageRefused(statePath_, kept.problem);
   // Kept on another grid, the cells would land elsewhere: the page is left as it was saved.
   if (kept.state && kept.state->grid == grid_ && kept.state->cell == cell_)
     for (const QString& missing : run_.resume(*kept.state)) notes << batch_texts::keptFileGone(missing);
+  if (!leftOver.carriedOn.isEmpty() && run_.pageNumber() <= leftOver.carriedOn.last())
+    run_.carryOnFrom(std::int16_t(std::min(leftOver.carriedOn.last() + 1, 32767)), run_.cellCount(), run_.cellsPerPage());
   return session_.open();
 }
 

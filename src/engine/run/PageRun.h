@@ -64,6 +64,7 @@ class PageRun {
   SaveOutcome end();
 
   int cellCount() const { return cellCount_; }
+  int cellsPerPage() const { return settings_.cellsPerPage; }
   std::int16_t pageNumber() const { return page_; }
 
   std::function<void(const QString& path)> onPlaced;
