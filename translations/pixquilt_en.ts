@@ -1066,6 +1066,38 @@ Exit status: 0 all placed and saved; 1 some files could not be read or only in p
             <numerusform>!! The drop was stopped. The remaining %n files were not placed.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>このﾌﾟﾛｸﾞﾗﾑが書いたﾍﾟｰｼﾞのﾌｧｲﾙではありません｡</source>
+        <translation>Not a page file this program wrote.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞのﾌｧｲﾙが途中で切れています｡</source>
+        <translation>The page file is cut short.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞのﾌｧｲﾙが壊れています｡</source>
+        <translation>The page file is damaged.</translation>
+    </message>
+    <message numerus="yes">
+        <source>前回保存されなかった %n ﾍﾟｰｼﾞを %1 に保存しました｡</source>
+        <translation>
+            <numerusform>Saved the %n page an earlier run left unsaved as %1.</numerusform>
+            <numerusform>Saved the %n pages an earlier run left unsaved as %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>前回保存されなかった %n ﾍﾟｰｼﾞ(%1～%2)を今回の PDF の始めに入れます｡</source>
+        <translation>
+            <numerusform>The %n page an earlier run left unsaved (%1 to %2) begins this PDF.</numerusform>
+            <numerusform>The %n pages an earlier run left unsaved (%1 to %2) begin this PDF.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>！！前回の残りのﾍﾟｰｼﾞ %1 を読めないため飛ばしました｡
+%2</source>
+        <translation>!! Passed over %1, a page an earlier run left, as it cannot be read.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Reasons</name>

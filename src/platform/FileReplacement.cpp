@@ -31,24 +31,20 @@ const QRegularExpression& temporaryPattern() {
 bool processGone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
 // Once per folder and run: the folder's stale temporaries of ours.
-void removeStaleTemporaries(const QString& folder) {
+void removeStaleTemporariesOnce(const QString& folder) {
   static QMutex mutex;
   static QSet<QString> cleaned;
   const QMutexLocker lock(&mutex);
   if (cleaned.contains(folder)) return;
   cleaned.insert(folder);
-  const QDir dir(folder);
-  for (const QString& name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System)) {
-    const QRegularExpressionMatch match = temporaryPattern().match(name);
-    if (match.hasMatch() && processGone(match.captured(1).toLongLong())) QFile::remove(dir.filePath(name));
-  }
+  removeStaleTemporaries(folder);
 }
 
 // An unused name in the target's folder, created for writing only by us: O_EXCL refuses any
 // entry already there, a symbolic link included.
 int createTemporaryBeside(const QString& path, QByteArray& temporaryName) {
   const QFileInfo target(path);
-  removeStaleTemporaries(target.absolutePath());
+  removeStaleTemporariesOnce(target.absolutePath());
   const QByteArray prefix = QFile::encodeName(target.absolutePath()) + "/." + QFile::encodeName(target.fileName()) +
                             ".pixquilt-" + QByteArray::number(qint64(::getpid())) + '-';
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -67,6 +63,14 @@ void keepPermissionsOf(const QByteArray& target, int descriptor) {
 }
 
 }  // namespace
+
+void removeStaleTemporaries(const QString& folder) {
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QRegularExpressionMatch match = temporaryPattern().match(name);
+    if (match.hasMatch() && processGone(match.captured(1).toLongLong())) QFile::remove(dir.filePath(name));
+  }
+}
 
 bool FileSink::write(QByteArrayView bytes) {
   if (!error_.isEmpty()) return false;

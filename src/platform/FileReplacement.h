@@ -25,3 +25,7 @@ class FileSink {
 // stands at the path is replaced, never written through: a symbolic link there is replaced by
 // the file, and its target stays as it was. Returns the reason on failure, empty on success.
 QString replaceFile(const QString& path, const std::function<bool(FileSink&)>& writeAll);
+
+// Removes the temporaries of ours in folder that a process now gone left behind (killed while it
+// wrote); replaceFile() does it itself at its first write into a folder.
+void removeStaleTemporaries(const QString& folder);

@@ -1,12 +1,13 @@
 #include "platform/PdfPages.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/ReasonTexts.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-
-#include "platform/FileReplacement.h"
 
 namespace {
 
@@ -98,40 +99,48 @@ class PdfStream {
 
 constexpr qint64 kCopyChunk = 1024 * 1024;
 
-}  // namespace
-
-QString PdfPages::add(const QByteArray& jpeg, QSize pixels, QSizeF page, QRectF image) {
-  if (!store_.isOpen() && !store_.open()) return store_.errorString();
-  const qint64 offset = store_.size();
-  // The store's own words for a write that fails are "Unknown error"; the system's reason (a full
-  // temporary folder is a full disk) is the one to tell. Flushed at once, so a full disk shows
-  // here, at the page that meets it.
+// Copies the page's JPEG bytes into the PDF; false when the file cannot give them all, with the
+// reason in readError unless it was the PDF's write that failed. The system's reason is told
+// rather than the file's own words, as for a write.
+bool copyPicture(const PdfPage& page, PdfStream& pdf, QString& readError) {
+  QFile file(page.file);
+  const auto failed = [&] {
+    readError = errno != 0 ? reason_texts::system(errno) : file.errorString();
+    return false;
+  };
   errno = 0;
-  if (!store_.seek(offset) || store_.write(jpeg) != jpeg.size() || !store_.flush()) {
-    const QString reason = errno != 0 ? reason_texts::system(errno) : store_.errorString();
-    store_.resize(offset);
-    return reason;
+  if (!file.open(QIODevice::ReadOnly) || !file.seek(page.offset)) return failed();
+  for (qint64 left = page.length; left > 0;) {
+    const QByteArray chunk = file.read(qMin(left, kCopyChunk));
+    if (chunk.isEmpty()) {
+      if (file.error() != QFileDevice::NoError) return failed();
+      readError = reason_texts::fileChanged();  // shorter than when its page was added
+      return false;
+    }
+    if (!pdf.raw(chunk)) return false;
+    left -= chunk.size();
   }
-  pages_.push_back({offset, jpeg.size(), pixels, page, image});
-  return {};
+  return true;
 }
 
-QString PdfPages::write(const QString& path, const PdfDocumentInfo& info) {
+}  // namespace
+
+QString writePdf(const QString& path, const QList<PdfPage>& pages, const PdfDocumentInfo& info) {
   // Objects: 1 the catalogue, 2 the page tree, then three for each page (page, drawing, picture),
   // and last the document information.
-  const auto pageObject = [](std::size_t index) { return int(3 + 3 * index); };
-  QString storeError;
+  const auto pageObject = [](qsizetype index) { return int(3 + 3 * index); };
+  QString readError;
   const QString failure = replaceFile(path, [&](FileSink& sink) {
     PdfStream pdf(sink);
     // The comment of bytes above 127 tells file transfer tools the file is binary.
     if (!pdf.raw("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") || !pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>"))
       return false;
     QByteArray kids;
-    for (std::size_t i = 0; i < pages_.size(); ++i) kids += QByteArray::number(pageObject(i)) + " 0 R ";
-    if (!pdf.object(2, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " + QByteArray::number(qsizetype(pages_.size())) + " >>"))
+    for (qsizetype i = 0; i < pages.size(); ++i) kids += QByteArray::number(pageObject(i)) + " 0 R ";
+    if (!pdf.object(2, "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " + QByteArray::number(pages.size()) + " >>"))
       return false;
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-      const Page& page = pages_[i];
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+      const PdfPage& page = pages[i];
       const int id = pageObject(i);
       const QByteArray content = drawing(page.page, page.image);
       const bool headed =
@@ -144,20 +153,11 @@ QString PdfPages::write(const QString& path, const PdfDocumentInfo& info) {
                                       " /Height " + QByteArray::number(page.pixels.height()) +
                                       " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " +
                                       QByteArray::number(page.length) + " >>");
-      if (!headed || !store_.seek(page.offset)) return false;
-      for (qint64 left = page.length; left > 0;) {
-        const QByteArray chunk = store_.read(qMin(left, kCopyChunk));
-        if (chunk.isEmpty()) {
-          storeError = store_.errorString();
-          return false;
-        }
-        if (!pdf.raw(chunk)) return false;
-        left -= chunk.size();
-      }
+      if (!headed || !copyPicture(page, pdf, readError)) return false;
       if (!pdf.endStream()) return false;
     }
-    const int infoObject = pageObject(pages_.size());
+    const int infoObject = pageObject(pages.size());
     return pdf.object(infoObject, informationDictionary(info)) && pdf.finish(1, infoObject);
   });
-  return storeError.isEmpty() ? failure : storeError;
+  return readError.isEmpty() ? failure : readError;
 }

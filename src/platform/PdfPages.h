@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
-#include <QTemporaryFile>
-
-#include <vector>
 
 // What a PDF says of itself in its document information.
 struct PdfDocumentInfo {
@@ -17,28 +14,20 @@ struct PdfDocumentInfo {
   QString producer;  // the program that wrote it, with its version
 };
 
-// The pages of a PDF being gathered, one JPEG picture each. The JPEG bytes go into the PDF as
-// they are (a DCTDecode image), so a page costs what its JPEG costs. They wait in a temporary
-// file, not in memory, so that a drop of hundreds of pages holds no page but the one on the
-// canvas; the PDF is written in one piece at the end, through the same replacement as a page.
-class PdfPages {
- public:
-  // A page `page` points large showing the JPEG, pixels wide and high, over `image` (points,
-  // from the page's top-left corner). The reason on failure, empty when the page was added.
-  QString add(const QByteArray& jpeg, QSize pixels, QSizeF page, QRectF image);
-  int count() const { return int(pages_.size()); }
-  // Writes the PDF of every page added so far, with its document information; the reason on
-  // failure, empty on success. The pages stay, so a failed write can be tried again elsewhere.
-  QString write(const QString& path, const PdfDocumentInfo& info);
-
- private:
-  struct Page {
-    qint64 offset = 0;  // of the JPEG bytes in the store
-    qint64 length = 0;
-    QSize pixels;
-    QSizeF page;
-    QRectF image;
-  };
-  std::vector<Page> pages_;
-  QTemporaryFile store_;
+// A page of a PDF: `page` points large, showing a JPEG picture pixels wide and high over `image`
+// (points, from the page's top-left corner). The JPEG bytes are length bytes of file from offset:
+// they go into the PDF as they are (a DCTDecode image), copied from there when the PDF is written,
+// so a page costs what its JPEG costs and none waits in memory.
+struct PdfPage {
+  QString file;
+  qint64 offset = 0;
+  qint64 length = 0;
+  QSize pixels;
+  QSizeF page;
+  QRectF image;
 };
+
+// Writes the PDF of the pages in order, with its document information, in one piece through the
+// same replacement as a page; the reason on failure, empty on success. The files the pages come
+// from are only read.
+QString writePdf(const QString& path, const QList<PdfPage>& pages, const PdfDocumentInfo& info);

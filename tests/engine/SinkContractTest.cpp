@@ -312,8 +312,10 @@ TEST_P(SinkContract, TheRecordOfEachFileListsTheCellsOfItsPages) {
 }
 
 // Nothing half-written stays behind a write that failed: the reason is given, the folder holds
-// what it held before, and no record is written for a page that is not there. A PDF keeps the
-// pages it could not write for the next try; given another folder to try, the page goes there.
+// what it held before, and no record is written for a page that is not there. A PDF's pages wait
+// beside it from the first, so a folder that cannot be written fails the page itself; a PDF that
+// cannot be written keeps its pages there for the next try. Given another folder to try, the page
+// (the PDF) goes there.
 TEST_P(SinkContract, AFailedWriteLeavesNothingBehindAndAnotherFolderTakesThePage) {
   const QStringList paths = pictures(4);
   const QString name = gathers() ? QStringLiteral("base009-009.pdf") : "base009" + extension();
@@ -338,10 +340,7 @@ TEST_P(SinkContract, AFailedWriteLeavesNothingBehindAndAnotherFolderTakesThePage
     if (gathers()) {
       output->files().naming().folder = folderOf("out");
       EXPECT_EQ(output->end().outcome, SaveOutcome::Written);
-      EXPECT_EQ(entries(root.filePath("out")), listed(name));
-      EXPECT_EQ(readPdfInfo(outPath(name)).pages, 1);
-      ASSERT_TRUE(QFile::remove(outPath(name)));
-      QFile::remove(pageIndexPath(outPath(name)));
+      EXPECT_EQ(entries(root.filePath("out")), QStringList()) << "the page that failed was not kept";
     }
   }
   {
@@ -354,13 +353,17 @@ TEST_P(SinkContract, AFailedWriteLeavesNothingBehindAndAnotherFolderTakesThePage
     ASSERT_EQ(questions.failures.size(), 1u);
     EXPECT_EQ(questions.failures[0].path, outPath(name));
     EXPECT_FALSE(questions.failures[0].reason.isEmpty());
-    EXPECT_EQ(entries(root.filePath("out")), QStringList{name}) << "no temporary and no record left";
+    QStringList left{name};
+    if (gathers()) left.prepend(".base.pdf-pages");  // its pages, for the next try
+    EXPECT_EQ(entries(root.filePath("out")), left) << "no temporary and no record left";
     EXPECT_EQ(entries(outPath(name)), QStringList());
   }
   {
     SCOPED_TRACE("another folder is given");
     questions.failures.clear();
-    freshOutput({folderOf("blocked"), QStringLiteral("base"), 3, false});
+    // A PDF's pages wait in its folder: what fails there is the PDF, its name taken by a folder
+    // (left by the case above), which overwriting does not replace.
+    freshOutput({folderOf(gathers() ? "out" : "blocked"), QStringLiteral("base"), 3, gathers()});
     questions.folders = {root.filePath("other")};
     QStringList foldersShown;
     output->files().onFolderChanged = [&](const QString& folder) { foldersShown << folder; };
@@ -377,13 +380,16 @@ TEST_P(SinkContract, AFailedWriteLeavesNothingBehindAndAnotherFolderTakesThePage
 }
 
 // Per-page sinks write each page as it comes and have nothing left for the end; a PDF writes
-// nothing until the run ends, then one file of its pages, and nothing more on a second end. Its
-// next pages make a PDF of their own.
+// nothing but its pages, waiting hidden beside it, until the run ends, then one file of its pages,
+// and nothing more on a second end. Its next pages make a PDF of their own.
 TEST_P(SinkContract, TheEndWritesWhatWasGatheredOnce) {
   const QStringList paths = pictures(12);
   PageRun& pages = newRun();
   ASSERT_EQ(pages.place(paths.mid(0, 8)), PageRun::Ended::AllPlaced);
-  EXPECT_EQ(entries(root.filePath("out")), gathers() ? QStringList() : namesOfPages(9, 10));
+  EXPECT_EQ(entries(root.filePath("out")), gathers() ? QStringList{".base.pdf-pages"} : namesOfPages(9, 10));
+  if (gathers()) {
+    EXPECT_EQ(entries(outPath(".base.pdf-pages")).size(), 2);
+  }
 
   EXPECT_EQ(pages.end(), SaveOutcome::Written);
   const QStringList afterEnd = entries(root.filePath("out"));
@@ -408,6 +414,47 @@ TEST_P(SinkContract, TheEndWritesWhatWasGatheredOnce) {
     EXPECT_EQ(readPdfInfo(outPath("base011-011.pdf")).pages, 1);
     EXPECT_EQ(readPdfInfo(first).pages, 2);
   }
+}
+
+// A run killed before its end (no end() is called, its sink is simply gone) loses no page handed
+// over: a watch started again carries on with the pages the PDF gathered and writes the file a run
+// never killed would have; a drop writes them at once. Per-page sinks wrote each page already.
+TEST_P(SinkContract, ARunKilledBeforeItsEndLosesNoPageHandedOver) {
+  const QStringList paths = pictures(10);
+  {
+    SCOPED_TRACE("a watch started again");
+    ASSERT_EQ(newRun().place(paths.mid(0, 8), PageRun::Feed::Watch), PageRun::Ended::AllPlaced);
+    freshOutput(PageNaming(output->files().naming()));
+    const LeftOverPages found = output->takeUpLeftOver(LeftOver::CarryOn);
+    EXPECT_EQ(found.found, gathers() ? QList<std::int16_t>({9, 10}) : QList<std::int16_t>());
+    EXPECT_EQ(found.carriedOn, found.found);
+    EXPECT_TRUE(found.result.written.isEmpty());
+    PageRun& next = *(run = std::make_unique<PageRun>(composer, *output, questions, cancel, PageRun::Settings{kCells, 11, true, kQuality}));
+    ASSERT_EQ(next.place(paths.mid(8), PageRun::Feed::Watch), PageRun::Ended::AllPlaced);
+    ASSERT_EQ(next.savePartialPage(), SaveOutcome::Written);
+    ASSERT_EQ(next.end(), SaveOutcome::Written);
+    EXPECT_EQ(entries(root.filePath("out")), namesOfPages(9, 11));
+    if (gathers()) {
+      EXPECT_EQ(readPdfInfo(outPath("base009-011.pdf")).pages, 3);
+    }
+    ListedCells expected;
+    for (int picture = 1; picture <= 10; ++picture)
+      expected[9 + (picture - 1) / kCells].push_back({(picture - 1) % kCells, paths[picture - 1]});
+    if (choice().indexed) {
+      EXPECT_EQ(recordedCells(entries(root.filePath("out"))), expected);
+    }
+  }
+  {
+    SCOPED_TRACE("a drop");
+    freshOutput({folderOf("other"), QStringLiteral("base"), 3, false});
+    ASSERT_EQ(newRun().place(paths.mid(0, 8)), PageRun::Ended::AllPlaced);
+    freshOutput(PageNaming(output->files().naming()));
+    const LeftOverPages found = output->takeUpLeftOver(LeftOver::WriteNow);
+    EXPECT_EQ(found.found, gathers() ? QList<std::int16_t>({9, 10}) : QList<std::int16_t>());
+    EXPECT_EQ(found.result.written.size(), gathers() ? 1 : 0);
+    EXPECT_EQ(entries(root.filePath("other")), namesOfPages(9, 10));
+  }
+  EXPECT_TRUE(questions.messages.isEmpty()) << questions.messages.join(u'\n').toStdString();
 }
 
 // A file of the page's name is replaced only when the user says so or overwriting is on; declined,

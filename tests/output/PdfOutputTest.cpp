@@ -59,6 +59,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, PdfGeometry, ::testing::ValuesIn(kGeometries),
 
 // ---- The PDF file ----
 
+// A page showing the JPEG bytes, kept in a file of the folder with a few bytes of something else
+// before them, as a spooled page keeps them.
+PdfPage pageOf(const QTemporaryDir& folder, const QByteArray& jpeg, QSize pixels, QSizeF page, QRectF image) {
+  static int made = 0;
+  const QString path = folder.filePath(QStringLiteral(".page%1").arg(++made));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write("before" + jpeg) == jpeg.size() + 6);
+  return {path, 6, jpeg.size(), pixels, page, image};
+}
+
 // The pages are our JPEG files byte for byte: the PDF adds only its few hundred bytes of
 // structure per page, and nothing is encoded twice.
 TEST(PdfFile, EmbedsEachPagesJpegUnchanged) {
@@ -66,11 +76,10 @@ TEST(PdfFile, EmbedsEachPagesJpegUnchanged) {
   const JpegBytes first = encodeJpegBytes(noiseImage(QSize(120, 90), 1), 80);
   const JpegBytes second = encodeJpegBytes(gradientImage(QSize(90, 120)), 30);
   ASSERT_TRUE(first.error.isEmpty() && second.error.isEmpty());
-  PdfPages pages;
-  ASSERT_EQ(pages.add(first.bytes, {120, 90}, {28.8, 21.6}, {0, 0, 28.8, 21.6}), QString());
-  ASSERT_EQ(pages.add(second.bytes, {90, 120}, {21.6, 28.8}, {0, 0, 21.6, 28.8}), QString());
+  const QList<PdfPage> pages{pageOf(temp, first.bytes, {120, 90}, {28.8, 21.6}, {0, 0, 28.8, 21.6}),
+                             pageOf(temp, second.bytes, {90, 120}, {21.6, 28.8}, {0, 0, 21.6, 28.8})};
   const QString path = temp.filePath(QStringLiteral("two.pdf"));
-  ASSERT_EQ(pages.write(path, {}), QString());
+  ASSERT_EQ(writePdf(path, pages, {}), QString());
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -88,11 +97,11 @@ TEST(PdfFile, EmbedsEachPagesJpegUnchanged) {
 TEST(PdfFile, AFailedWriteLeavesNothingAndKeepsThePages) {
   QTemporaryDir temp;
   const JpegBytes jpeg = encodeJpegBytes(gradientImage(QSize(40, 30)), 80);
-  PdfPages pages;
-  ASSERT_EQ(pages.add(jpeg.bytes, {40, 30}, {9.6, 7.2}, {0, 0, 9.6, 7.2}), QString());
-  EXPECT_NE(pages.write(temp.filePath(QStringLiteral("missing/one.pdf")), {}), QString());
-  EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-  ASSERT_EQ(pages.write(temp.filePath(QStringLiteral("one.pdf")), {}), QString());
+  const QList<PdfPage> pages{pageOf(temp, jpeg.bytes, {40, 30}, {9.6, 7.2}, {0, 0, 9.6, 7.2})};
+  const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  EXPECT_NE(writePdf(temp.filePath(QStringLiteral("missing/one.pdf")), pages, {}), QString());
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+  ASSERT_EQ(writePdf(temp.filePath(QStringLiteral("one.pdf")), pages, {}), QString());
   EXPECT_EQ(readPdfInfo(temp.filePath(QStringLiteral("one.pdf"))).pages, 1);
 }
 
@@ -117,10 +126,9 @@ TEST(PdfFile, TellsItsTitleDateAndProducer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir temp;
-    PdfPages pages;
-    ASSERT_EQ(pages.add(jpeg.bytes, {40, 30}, {9.6, 7.2}, {0, 0, 9.6, 7.2}), QString());
+    const QList<PdfPage> pages{pageOf(temp, jpeg.bytes, {40, 30}, {9.6, 7.2}, {0, 0, 9.6, 7.2})};
     const QString path = temp.filePath(QStringLiteral("titled.pdf"));
-    ASSERT_EQ(pages.write(path, {c.title, created, QStringLiteral("Pixquilt 1.2.3")}), QString());
+    ASSERT_EQ(writePdf(path, pages, {c.title, created, QStringLiteral("Pixquilt 1.2.3")}), QString());
     const PdfInfo info = readPdfInfo(path);
     ASSERT_EQ(info.error, QString());
     EXPECT_EQ(info.pages, 1);

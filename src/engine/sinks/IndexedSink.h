@@ -17,6 +17,11 @@ class IndexedSink : public PageSink {
   }
   SinkResult page(const FullPage& page, PageFiles& files) override { return indexed(inner_->page(page, files), files); }
   SinkResult end(PageFiles& files) override { return indexed(inner_->end(files), files); }
+  LeftOverPages takeUpLeftOver(PageFiles& files, LeftOver mode) override {
+    LeftOverPages found = inner_->takeUpLeftOver(files, mode);
+    found.result = indexed(std::move(found.result), files);
+    return found;
+  }
   bool gathers() const override { return inner_->gathers(); }
 
  private:

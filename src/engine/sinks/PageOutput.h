@@ -21,6 +21,7 @@ class PageOutput {
 
   SinkResult page(const FullPage& page) { return sink().page(page, files_); }
   SinkResult end() { return sink().end(files_); }
+  LeftOverPages takeUpLeftOver(LeftOver mode) { return sink().takeUpLeftOver(files_, mode); }
 
  private:
   PageFiles files_;

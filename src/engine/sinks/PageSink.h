@@ -26,6 +26,28 @@ struct SinkResult {
   QList<WrittenFile> written;
 };
 
+// What becomes of the pages an earlier run gathered and never wrote (it was killed, or the
+// machine stopped): a watch started again carries on with them, its next pages after them; a
+// drop writes them at once as a file of their own.
+enum class LeftOver { CarryOn, WriteNow };
+
+// A file of an earlier run's pages that held no page to take up, and why; it is removed.
+struct PassedOver {
+  QString path;
+  QString reason;
+};
+
+// The pages of an earlier run a sink took up. A watch carrying on numbers its pages after the
+// last found.
+struct LeftOverPages {
+  QList<std::int16_t> found;      // the numbers of every page found: any found written first, each in the order gathered
+  QList<std::int16_t> carriedOn;  // those that begin this run's file (CarryOn)
+  // The files written of the others: now (WriteNow), or found written already by the earlier run,
+  // which stopped before it could clear its pages away; the record of such a file is written again.
+  SinkResult result;
+  QList<PassedOver> passedOver;
+};
+
 // Where full pages go: one class per way of writing them. A run begins, hands over its pages one
 // by one, and ends (the drop is over, CANCEL was pressed, the window closed, the watch stopped).
 // A sink that gathers pages writes them when the run ends.
@@ -40,6 +62,12 @@ class PageSink {
   virtual SinkResult page(const FullPage& page, PageFiles& files) = 0;
   virtual SinkResult end(PageFiles& files) {
     (void)files;
+    return {};
+  }
+  // Before a run's first page: takes up the pages an earlier run left gathered at this naming's
+  // folder and base name. A sink that writes each page at once has none.
+  virtual LeftOverPages takeUpLeftOver(PageFiles& files, LeftOver mode) {
+    (void)files, (void)mode;
     return {};
   }
   // Whether a page handed over is written only when the run ends: another folder chosen after a

@@ -25,5 +25,17 @@ QString noWriterFor(const QString& formatName) {
   return QCoreApplication::translate("Output", "%1形式で書き込む機能がありません｡(Qt の画像形式ﾌﾟﾗｸﾞｲﾝ qt6-image-formats-plugins が必要です)")
       .arg(formatName);
 }
+QString notASpooledPage() { return QCoreApplication::translate("Pixquilt", "このﾌﾟﾛｸﾞﾗﾑが書いたﾍﾟｰｼﾞのﾌｧｲﾙではありません｡"); }
+QString spooledPageCutShort() { return QCoreApplication::translate("Pixquilt", "ﾍﾟｰｼﾞのﾌｧｲﾙが途中で切れています｡"); }
+QString spooledPageDamaged() { return QCoreApplication::translate("Pixquilt", "ﾍﾟｰｼﾞのﾌｧｲﾙが壊れています｡"); }
+QString leftOverPagesWritten(const QString& path, int pages) {
+  return QCoreApplication::translate("Pixquilt", "前回保存されなかった %n ﾍﾟｰｼﾞを %1 に保存しました｡", nullptr, pages).arg(path);
+}
+QString leftOverPagesCarriedOn(int pages, int first, int last) {
+  return QCoreApplication::translate("Pixquilt", "前回保存されなかった %n ﾍﾟｰｼﾞ(%1～%2)を今回の PDF の始めに入れます｡", nullptr, pages).arg(first).arg(last);
+}
+QString leftOverPagePassedOver(const QString& path, const QString& reason) {
+  return QCoreApplication::translate("Pixquilt", "！！前回の残りのﾍﾟｰｼﾞ %1 を読めないため飛ばしました｡\n%2").arg(path, reason);
+}
 
 }  // namespace sink_texts

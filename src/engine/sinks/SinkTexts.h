@@ -16,4 +16,12 @@ QString baseNameIsAFolderName(const QString& baseName);
 QString saveAreaOutsideCanvas(int areaWidth, int areaHeight, int width, int height);
 QString indexNotWritten(const QString& path, const QString& reason);
 QString noWriterFor(const QString& formatName);
+// Why a file of a PDF's gathered pages, left by an earlier run, holds no page.
+QString notASpooledPage();
+QString spooledPageCutShort();
+QString spooledPageDamaged();
+// What became of the pages of a PDF an earlier run gathered and never wrote.
+QString leftOverPagesWritten(const QString& path, int pages);
+QString leftOverPagesCarriedOn(int pages, int first, int last);
+QString leftOverPagePassedOver(const QString& path, const QString& reason);
 }  // namespace sink_texts
