@@ -37,14 +37,16 @@ QString BatchWatch::resume(QStringList& notes) {
   // Taken up first: a kept page found full is saved at once, after them.
   const LeftOverPages leftOver = output_.takeUpLeftOver(LeftOver::CarryOn);
   notes << leftOverNotes(leftOver);
+  const int lastCarriedOn = leftOver.carriedOn.isEmpty() ? 0 : leftOver.carriedOn.last();
   const PageStateRead kept = readPageState(statePath_);
   if (!kept.problem.isEmpty()) notes << batch_texts::keptPageRefused(statePath_, kept.problem);
-  // Kept on another grid, the cells would land elsewhere: the page is left as it was saved.
-  if (kept.state && kept.state->grid == grid_ && kept.state->cell == cell_)
+  // Kept on another grid, the cells would land elsewhere: the page is left as it was saved. A page
+  // that was saved among the PDF's pages just before a stop left it kept is done with.
+  if (kept.state && kept.state->grid == grid_ && kept.state->cell == cell_ && kept.state->page > lastCarriedOn)
     for (const QString& missing : run_.resume(*kept.state)) notes << batch_texts::keptFileGone(missing);
-  if (!leftOver.carriedOn.isEmpty() && run_.pageNumber() <= leftOver.carriedOn.last())
-    run_.carryOnFrom(std::int16_t(std::min(leftOver.carriedOn.last() + 1, 32767)), run_.cellCount(), run_.cellsPerPage());
-  return session_.open();
+  if (run_.pageNumber() <= lastCarriedOn)
+    run_.carryOnFrom(std::int16_t(std::min(lastCarriedOn + 1, 32767)), run_.cellCount(), run_.cellsPerPage());
+  return session_.open(leftOver.carriedOnFiles);
 }
 
 WatchedPage::Placed BatchWatch::place(const QString& path) {

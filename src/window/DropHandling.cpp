@@ -34,6 +34,8 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   // A watch is one long drop: its running number goes on from file to file.
   if (!watching_) composer_.restartNumbering();
 
+  // What a run killed before its end left of a PDF is written first, as a file of its own.
+  const QStringList leftOver = watching_ ? QStringList() : takeUpLeftOverPages(LeftOver::WriteNow).notes;
   int total = 0, done = 0;
   qsizetype handled = 0;
   PageRun::Ended ended = PageRun::Ended::AllPlaced;
@@ -94,7 +96,7 @@ void Form1::Image2_OLEDragDrop(const QStringList& dropped, bool offersFileList) 
   if (total > 0 && done == 0) StatusBar1.setPanelText(2, window_texts::progress(0, total));
   // What went wrong goes into panel 1 in short; the status it replaces and the long form of each
   // note stay readable in the panel's tooltip.
-  QStringList notes, details;
+  QStringList notes = leftOver, details = leftOver;
   if (stopped && handled < total) {
     notes << window_texts::dropStopped(int(total - handled));
     details << notes.last();

@@ -200,6 +200,15 @@ class Form1 {
   // be written there. Written when there was nothing to write. After a failure the pages stay
   // gathered for the next try.
   SaveOutcome finishPdf();
+  // Takes up the pages of a PDF an earlier run gathered where this window's pages go and never
+  // wrote (it was killed): written now as a file of their own (a drop), or the first pages of the
+  // watch's PDF, the page number going on after them (a watch), a page on the canvas that they
+  // hold already emptied. The notes that say so, and the files their pages show.
+  struct LeftOverTaken {
+    QStringList notes;
+    QStringList files;
+  };
+  LeftOverTaken takeUpLeftOverPages(LeftOver mode);
 
   // ---- About ----
   void btnVersion_Click();

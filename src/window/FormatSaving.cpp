@@ -1,6 +1,8 @@
 #include "window/Form1.h"
 
 #include "window/GetOptionIndex.h"
+#include "engine/sinks/LeftOverNotes.h"
+#include "platform/NumberText.h"
 
 PageFormat Form1::autoSaveFormat() const {
   if (formatBeyondOptions_) return *formatBeyondOptions_;
@@ -33,6 +35,18 @@ Form1::SaveOutcome Form1::saveInAutoSaveFormat() {
   const SaveOutcome outcome = output_.page(fullPage()).outcome;
   if (outcome == SaveOutcome::OverwriteDeclined) btnSet_Click();
   return outcome;
+}
+
+Form1::LeftOverTaken Form1::takeUpLeftOverPages(LeftOver mode) {
+  output_.files().naming() = pageNaming();
+  output_.choose({autoSaveFormat(), false, dropOptions_.pageIndex});
+  const LeftOverPages pages = output_.takeUpLeftOver(mode);
+  if (!pages.carriedOn.isEmpty() && number_text::readInt16(textPage.text()).value_or(1) <= pages.carriedOn.last()) {
+    // Kept when the page it became was saved just before the stop: done with.
+    if (CellCount > 0) BtnAllReset_Click();
+    textPage.setText(number_text::formatDecimal(std::int16_t(std::min(pages.carriedOn.last() + 1, 32767))));
+  }
+  return {leftOverNotes(pages), pages.carriedOnFiles};
 }
 
 Form1::SaveOutcome Form1::finishPdf() {

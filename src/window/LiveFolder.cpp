@@ -33,19 +33,24 @@ bool LiveFolder::start(const QString& folder) {
                                               /*keptPageIsTheWatchs=*/false, timing_});
   session_->onWaiting = [this] { placeWaiting(); };
   session_->onEnded = [this] { finish(); };
-  QString problem = session_->open();
+  // The pages go where the files come from from the first one on, as after a drop of them: the
+  // folder the window last saved into may not be there at all.
+  const QString saveFolder = form_.textFolder.text();
+  form_.textFolder.setText(AddBackslash(QDir::toNativeSeparators(folder)));
+  const Form1::LeftOverTaken leftOver = form_.takeUpLeftOverPages(LeftOver::CarryOn);
+  QString problem = session_->open(leftOver.files);
   if (!problem.isEmpty()) problem = feed_texts::cannotWatch(folder, problem);
   else problem = session_->watch();
   if (!problem.isEmpty()) {
+    form_.textFolder.setText(saveFolder);
     form_.StatusBar1.setPanelText(1, problem);
     return false;
   }
   unreadable_ = 0;
   lastInPart_.clear();
-  alreadyThereNote_ = session_->leftAlone() > 0 ? live_texts::alreadyThere(session_->leftAlone()) : QString();
-  // The pages go where the files come from from the first one on, as after a drop of them: the
-  // folder the window last saved into may not be there at all.
-  form_.textFolder.setText(AddBackslash(QDir::toNativeSeparators(folder)));
+  QStringList startNotes = leftOver.notes;
+  if (session_->leftAlone() > 0) startNotes << live_texts::alreadyThere(session_->leftAlone());
+  alreadyThereNote_ = startNotes.join(u' ');
   WindowEvents& events = form_.events;
   connections_ = {
       QObject::connect(&events, &WindowEvents::stopWatchingRequested, &events, [this] { stop(); }),

@@ -3,6 +3,7 @@
 #include "engine/sinks/PageFiles.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -42,6 +43,7 @@ struct PassedOver {
 struct LeftOverPages {
   QList<std::int16_t> found;      // the numbers of every page found: any found written first, each in the order gathered
   QList<std::int16_t> carriedOn;  // those that begin this run's file (CarryOn)
+  QStringList carriedOnFiles;     // the files their cells show: on a page on disk, dealt with
   // The files written of the others: now (WriteNow), or found written already by the earlier run,
   // which stopped before it could clear its pages away; the record of such a file is written again.
   SinkResult result;

@@ -106,6 +106,8 @@ LeftOverPages PdfSink::takeUpLeftOver(PageFiles& files, LeftOver mode) {
   pages_ = contents.pages;
   if (mode == LeftOver::CarryOn) {
     leftOver.carriedOn = numbersOf(pages_);
+    for (const SpooledPage& page : pages_)
+      for (const PlacedCell& cell : page.cells) leftOver.carriedOnFiles << cell.path;
     return leftOver;
   }
   const SinkResult written = end(files);

@@ -39,13 +39,14 @@ WatchSession::WatchSession(WatchedPage& page, Setup setup)
 
 QString WatchSession::relativeName(const QString& path) const { return QDir(setup_.folder).relativeFilePath(path); }
 
-QString WatchSession::open() {
+QString WatchSession::open(const QStringList& onPages) {
   const PageStateRead kept = readPageState(setup_.keptPagePath);
   const qint64 keptWritten = kept.state && setup_.keptPageIsTheWatchs ? modifiedNs(setup_.keptPagePath) : -1;
   WatchJournal::Start start = journal_.start(setup_.journalPath, setup_.folder, {setup_.placeExisting, keptWritten});
   if (!start.problem.isEmpty()) return start.problem;
   known_ = start.known;
   leftAlone_ = start.leftAlone;
+  for (const QString& path : onPages) known_.insert(relativeName(path));
   if (start.carriedOn) {
     for (const PlacedCell& cell : page_.state().cells) known_.insert(relativeName(cell.path));
     if (kept.state && !kept.state->lastFile.isEmpty()) known_.insert(relativeName(kept.state->lastFile));

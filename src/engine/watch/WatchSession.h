@@ -34,9 +34,10 @@ class WatchSession {
   WatchSession(WatchedPage& page, Setup setup);
 
   // Opens the journal and learns which files of the folder were dealt with: the journal's names,
-  // the cells of the page being built (taken up by the front end before) and the file its kept
-  // page names last. The reason when no journal can be kept: the watch must not start then.
-  QString open();
+  // the cells of the page being built (taken up by the front end before), the file its kept page
+  // names last, and onPages, files on pages on disk the journal may not know yet (a PDF's pages
+  // taken up after a crash). The reason when no journal can be kept: the watch must not start then.
+  QString open(const QStringList& onPages = {});
   // How many pictures were there at a first start and are left alone.
   qsizetype leftAlone() const { return leftAlone_; }
   // Starts watching; the files that arrived while no watch ran are the first to wait. The reason
