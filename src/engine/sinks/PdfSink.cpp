@@ -37,7 +37,7 @@ QString PdfSink::spool(const FullPage& page, SpooledPage& spooled, const PageFil
   // changed after a failure is the place to try.
   if (pages_.isEmpty()) {
     const PageNaming& naming = files.naming();
-    // The spool is named after the base name: one that would put the PDF elsewhere would put it elsewhere too.
+    // The spool is named after the base name: one the PDF could not take would put it outside the folder.
     const QString problem = saveTargetProblem(naming.baseName, naming.pageName(page.number));
     if (!problem.isEmpty()) return problem;
     spool_.emplace(naming);
@@ -99,6 +99,7 @@ LeftOverPages PdfSink::takeUpLeftOver(PageFiles& files, LeftOver mode) {
     leftOver.found = numbersOf(contents.writtenPages) + leftOver.found;
     leftOver.result.written << WrittenFile{contents.writtenAs, recordsOf(contents.writtenPages), true};
   }
+  // The note goes too: a PDF not written after it is no PDF of the pages.
   spool.remove(contents.writtenPages);
   if (contents.pages.isEmpty()) return leftOver;
 
