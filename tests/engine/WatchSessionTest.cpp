@@ -176,6 +176,31 @@ TEST_F(Session, AStartAgainKnowsEveryFileThroughALinkAndByItsBytes) {
       << "the name that is not UTF-8 is known; the real ?1.jpg is placed once";
 }
 
+// The page kept names its files through the folder's real path; watched through a link, the
+// file that filled its last cell is still known by its name, whose journal line a crash lost.
+TEST_F(Session, AKeptPagesFilesAreKnownThroughAnySpellingOfTheFolder) {
+  arrive("a.jpg");
+  PageState state;
+  state.grid = QSize(2, 1);
+  state.cell = QSize(8, 8);
+  state.filled = 1;
+  state.cells << PlacedCell{0, QDir(watched).filePath("a.jpg"), {}, {}, {}};
+  state.lastFile = QDir(watched).filePath("a.jpg");
+  ASSERT_EQ(writePageState(root.filePath("keep/page.json"), state), QString());
+  {
+    WatchJournal journal;
+    ASSERT_EQ(journal.open(root.filePath("keep/journal"), watched, true), QString());
+  }
+  ASSERT_TRUE(QFile::link(watched, root.filePath("link")));
+  page.cells = {QDir(watched).filePath("a.jpg")};
+  WatchSession session(page, setup(root.filePath("link")));
+  ASSERT_EQ(begin(session), QString());
+  arrive("b.jpg");
+  ASSERT_TRUE(waitFor([&] { return !page.placed.isEmpty(); }));
+  waitFor([] { return false; }, 200);
+  EXPECT_EQ(page.placed, QStringList{QDir(root.filePath("link")).filePath("b.jpg")}) << "a.jpg was placed twice";
+}
+
 TEST_F(Session, AKeptPageWithoutItsJournalIsNoFirstStart) {
   arrive("before.jpg");
   PageState state;

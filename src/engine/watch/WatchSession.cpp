@@ -37,7 +37,13 @@ WatchSession::WatchSession(WatchedPage& page, Setup setup)
   };
 }
 
-QString WatchSession::relativeName(const QString& path) const { return QDir(setup_.folder).relativeFilePath(path); }
+// A file of the folder is known by its name however the folder was spelled when it was placed (a
+// kept page written while the folder was watched through a link names it by the link).
+QString WatchSession::relativeName(const QString& path) const {
+  const QFileInfo file(path);
+  if (canonicalFolder(file.absolutePath()) == canonicalFolder_) return file.fileName();
+  return QDir(setup_.folder).relativeFilePath(path);
+}
 
 QString WatchSession::open(const QStringList& onPages) {
   const PageStateRead kept = readPageState(setup_.keptPagePath);
