@@ -2,6 +2,9 @@
 
 #include "platform/NativePath.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,6 +48,17 @@ QStringList readableFileNames(const QString& folder) {
 
 QStringList subfolderNames(const QString& folder) {
   return namesWhere(folder, [](int, const char*, const struct stat& info) { return S_ISDIR(info.st_mode); });
+}
+
+QString canonicalFolder(const QString& folder) {
+  const QString resolved = QFileInfo(folder).canonicalFilePath();
+  return resolved.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : resolved;
+}
+
+qint64 modifiedNs(const QString& path) {
+  struct stat info{};
+  if (::stat(native_path::encode(path).constData(), &info) != 0) return -1;
+  return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
 QByteArray folderIdentity(const QString& folder) {

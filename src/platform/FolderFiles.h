@@ -23,4 +23,11 @@ QStringList subfolderNames(const QString& folder);
 // and inode); empty when it cannot be found.
 QByteArray folderIdentity(const QString& folder);
 
+// The folder's path with links and ".." resolved, so two spellings of one folder compare equal;
+// the cleaned absolute path when it cannot be resolved (it is gone).
+QString canonicalFolder(const QString& folder);
+
+// When the file was last modified, in nanoseconds since the epoch; -1 when it cannot be found.
+qint64 modifiedNs(const QString& path);
+
 }  // namespace folder_files

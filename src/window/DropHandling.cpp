@@ -155,14 +155,12 @@ void Form1::SetBusy(const bool& busy) {
 // number and empties the canvas. A page that cannot be written may go to another folder the user
 // picks; declined, it stays on the canvas. The last page number cannot advance: the drop stops
 // there rather than start again at page 1 over the first page.
-Form1::PageTurn Form1::AutoSavePage() {
+void Form1::AutoSavePage() {
   CancelToken neverCancelled;
   PageRun run(composer_, output_, questions_, neverCancelled, runFromCanvas());
   followPageTurns(run);
-  const PageRun::Ended ended = run.turnPartialPage();
+  run.turnPartialPage();
   CellCount = std::int16_t(run.cellCount());
-  if (ended == PageRun::Ended::PageNotWritten) return PageTurn::NotWritten;
-  return ended == PageRun::Ended::LastPage ? PageTurn::LastPage : PageTurn::Turned;
 }
 
 void Form1::btnCancel_Click() {

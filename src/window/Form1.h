@@ -220,8 +220,7 @@ class Form1 {
   void SetBusy(const bool& busy);
   // What a page turn came to: turned (saved or declined, the page number advanced), not written
   // (the page stays on the canvas), or saved as the last page number there is.
-  enum class PageTurn { Turned, NotWritten, LastPage };
-  PageTurn AutoSavePage();
+  void AutoSavePage();
   PageRun::Settings runFromCanvas();
   void followPageTurns(PageRun& run);
   // The engine's view of where pages go and of the page on the canvas, from the controls.

@@ -22,4 +22,3 @@ qsizetype nextFileAfter(const QList<PictureFile>& cells, qsizetype at) {
   return next;
 }
 
-bool endsItsFile(const QList<PictureFile>& cells, qsizetype at) { return nextFileAfter(cells, at) == at + 1; }

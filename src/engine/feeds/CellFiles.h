@@ -12,6 +12,3 @@ QList<PictureFile> cellFilesOf(const QStringList& paths, int videoFrames);
 // The first cell after `at` that is not another frame of the same file: where placing goes on
 // once a file fails (its later frames would fail alike, each reported again).
 qsizetype nextFileAfter(const QList<PictureFile>& cells, qsizetype at);
-
-// Whether the cell at `at` is the file's last: its name goes to the watch's journal then.
-bool endsItsFile(const QList<PictureFile>& cells, qsizetype at);

@@ -35,7 +35,6 @@ PageRun::Ended PageRun::place(const QList<PictureFile>& cells, Feed feed) {
       // The later frames of a video that fails would fail alike: they are passed over.
       handled_ = at = nextFileAfter(cells, at);
       if (onUnreadable) onUnreadable(path, placement.reason);
-      if (onFileDone) onFileDone(path);
       continue;
     }
     handled_ = at + 1;
@@ -52,7 +51,6 @@ PageRun::Ended PageRun::place(const QList<PictureFile>& cells, Feed feed) {
       if (ended != Ended::AllPlaced) break;
     }
     if (onCounted) onCounted(path);
-    if (endsItsFile(cells, at) && onFileDone) onFileDone(path);
     ++at;
   }
   composer_.stopExpecting();

@@ -71,9 +71,6 @@ class PageRun {
   std::function<void(const QString& path, const QString& reason)> onUnreadable;
   // Placed, from only part of its data.
   std::function<void(const QString& path, const QString& reason)> onReadInPart;
-  // Everything a file brought about is done: placed or found unreadable, and a page it filled
-  // saved and turned.
-  std::function<void(const QString& path)> onFileDone;
   // After a placement, before its cell counts: false ends the feeding there (Cancelled), the
   // picture drawn but its cell not counted.
   std::function<bool()> keepGoing;

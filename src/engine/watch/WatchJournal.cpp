@@ -11,14 +11,8 @@
 
 #include <cerrno>
 
-#include <sys/stat.h>
 
 namespace {
-
-QString canonical(const QString& folder) {
-  const QString resolved = QFileInfo(folder).canonicalFilePath();
-  return resolved.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : resolved;
-}
 
 // The first line names the format and the folder, so a journal is never taken for another's.
 QByteArray header(const QString& folder) {
@@ -26,12 +20,6 @@ QByteArray header(const QString& folder) {
 }
 
 QByteArray line(const QString& name) { return native_path::encode(name).toPercentEncoding() + '\n'; }
-
-qint64 modifiedNs(const QString& path) {
-  struct stat info{};
-  if (::stat(native_path::encode(path).constData(), &info) != 0) return -1;
-  return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
 
 }  // namespace
 
@@ -41,7 +29,7 @@ std::optional<QSet<QString>> WatchJournal::read(const QString& path, const QStri
   // Journals of earlier versions name the folder as it was given; either spelling of this one is
   // this watch's.
   const QByteArray first = file.readLine();
-  if (first != header(canonical(folder)) && first != header(folder)) return std::nullopt;
+  if (first != header(folder_files::canonicalFolder(folder)) && first != header(folder)) return std::nullopt;
   QSet<QString> names;
   while (!file.atEnd()) {
     const QByteArray entry = file.readLine();
@@ -57,7 +45,7 @@ QString WatchJournal::open(const QString& path, const QString& folder, bool afre
   QFileInfo(path).absoluteDir().mkpath(QStringLiteral("."));
   const QIODevice::OpenMode mode = QIODevice::WriteOnly | (afresh ? QIODevice::Truncate : QIODevice::Append);
   if (!file_.open(mode | QIODevice::Unbuffered)) return file_.errorString();
-  if (afresh && file_.write(header(canonical(folder))) < 0) return file_.errorString();
+  if (afresh && file_.write(header(folder_files::canonicalFolder(folder))) < 0) return file_.errorString();
   return {};
 }
 
@@ -71,7 +59,7 @@ WatchJournal::Start WatchJournal::start(const QString& path, const QString& fold
   start.carriedOn = fresh.keptPageWrittenNs >= 0;
   for (const QString& name : folder_files::readableFileNames(folder)) {
     if (!hasPictureSuffix(name)) continue;
-    if (start.carriedOn && modifiedNs(QDir(folder).filePath(name)) > fresh.keptPageWrittenNs) continue;
+    if (start.carriedOn && folder_files::modifiedNs(QDir(folder).filePath(name)) > fresh.keptPageWrittenNs) continue;
     start.known.insert(name);
     if (const QString problem = record(name); !problem.isEmpty()) {
       start.problem = problem;

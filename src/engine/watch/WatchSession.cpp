@@ -4,32 +4,15 @@
 #include "engine/run/PageState.h"
 #include "platform/FolderFiles.h"
 #include "platform/ImageLoader.h"
-#include "platform/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
-#include <sys/stat.h>
-
-namespace {
-
-QString canonicalFolder(const QString& folder) {
-  const QString resolved = QFileInfo(folder).canonicalFilePath();
-  return resolved.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : resolved;
-}
-
-qint64 modifiedNs(const QString& path) {
-  struct stat info{};
-  if (::stat(native_path::encode(path).constData(), &info) != 0) return -1;
-  return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
-
-}  // namespace
 
 WatchSession::WatchSession(WatchedPage& page, Setup setup)
-    : page_(page), setup_(std::move(setup)), canonicalFolder_(canonicalFolder(setup_.folder)), feed_(setup_.timing) {
+    : page_(page), setup_(std::move(setup)), canonicalFolder_(folder_files::canonicalFolder(setup_.folder)), feed_(setup_.timing) {
   feed_.onWaiting = [this] { onWaiting ? onWaiting() : placeWaiting(); };
   feed_.onFolderGone = [this] {
     folderGone_ = true;
@@ -41,13 +24,13 @@ WatchSession::WatchSession(WatchedPage& page, Setup setup)
 // kept page written while the folder was watched through a link names it by the link).
 QString WatchSession::relativeName(const QString& path) const {
   const QFileInfo file(path);
-  if (canonicalFolder(file.absolutePath()) == canonicalFolder_) return file.fileName();
+  if (folder_files::canonicalFolder(file.absolutePath()) == canonicalFolder_) return file.fileName();
   return QDir(setup_.folder).relativeFilePath(path);
 }
 
 QString WatchSession::open(const QStringList& onPages) {
   const PageStateRead kept = readPageState(setup_.keptPagePath);
-  const qint64 keptWritten = kept.state && setup_.keptPageIsTheWatchs ? modifiedNs(setup_.keptPagePath) : -1;
+  const qint64 keptWritten = kept.state && setup_.keptPageIsTheWatchs ? folder_files::modifiedNs(setup_.keptPagePath) : -1;
   WatchJournal::Start start = journal_.start(setup_.journalPath, setup_.folder, {setup_.placeExisting, keptWritten});
   if (!start.problem.isEmpty()) return start.problem;
   known_ = start.known;
@@ -117,7 +100,7 @@ void WatchSession::keep(const QString& path, WatchedPage::Placed placed) {
 
 void WatchSession::pageWritten(const QString& path) {
   const QFileInfo written(path);
-  if (canonicalFolder(written.absolutePath()) != canonicalFolder_) return;
+  if (folder_files::canonicalFolder(written.absolutePath()) != canonicalFolder_) return;
   const QString inFolder = QDir(setup_.folder).filePath(written.fileName());
   feed_.written(inFolder);
   known_.insert(written.fileName());
